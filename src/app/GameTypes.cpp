@@ -1,7 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "app/ScaffoldDemo.h"
 #include "engine/scene/World.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
-    (void)types;
+    types.Add<ScaffoldDemo>();
 }

@@ -1,8 +1,15 @@
 #pragma once
-// The table of the game's component types, by the names that scene files use.
+// The table of the game's component types, by the names that scene files use, and the scene
+// that every run opens with.
+
+#include <string_view>
 
 namespace engine {
 class TypeRegistry;
 }
 
 void RegisterGameTypes(engine::TypeRegistry& types);
+
+/// The scene every run opens with, in the game and in the test driver alike. Empty: straight
+/// to the one --scene names (MainMenu by default), which the first scene otherwise goes on to.
+inline constexpr std::string_view FirstScene = "";

@@ -94,12 +94,10 @@ Asset* Resources::LoadKind(std::string_view kind, std::string_view path) {
         }
         return nullptr;
     }
-    auto asset = k->second.loader(file, path);
+    // A loader that fails has said why, naming the file.
+    auto asset = failed_.count(key) ? nullptr : k->second.loader(file, path);
     if (!asset) {
-        if (!failed_.count(key)) {
-            failed_[key] = true;
-            Log::Error("{}: not a usable {}", file.string(), kind);
-        }
+        failed_[key] = true;
         return nullptr;
     }
     asset->path_ = std::string(path);

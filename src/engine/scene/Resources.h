@@ -33,7 +33,8 @@ public:
 
 class Resources {
 public:
-    /// Makes an asset from the file at `file`; returns null and logs (naming the file) on failure.
+    /// Makes an asset from the file at `file`; on failure it logs once, naming the file, and
+    /// returns null (the file is not tried again).
     using Loader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file,
                                                         std::string_view path)>;
 

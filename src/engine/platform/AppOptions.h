@@ -1,0 +1,49 @@
+#pragma once
+// The command line of the game and of the test driver.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Which program reads the options: the driver has a few of its own.
+enum class Program { Game, Driver };
+
+struct AppOptions {
+    /// The scene the first scene goes on to (--scene).
+    std::string scene = "MainMenu";
+    /// Holds preferences.json (--data-dir). Empty: the user's data folder for the game, memory
+    /// only for the driver.
+    std::filesystem::path dataDir;
+    /// The baked content (--content). Empty: content/ beside the program.
+    std::filesystem::path contentDir;
+    /// Window size in pixels (--size WxH).
+    int width = 1280;
+    int height = 720;
+    bool verbose = false;
+    bool fullscreen = false;  ///< game only
+    // --- the driver only ---
+    std::optional<uint64_t> seed;
+    /// Frames per second of game time: each frame lasts 1/fps.
+    int fps = 60;
+    /// Draw into an offscreen GL context.
+    bool render = false;
+};
+
+/// What reading the command line came to: options to run with, or an exit with a message
+/// (--help and --version exit 0 with their text for standard output; a bad option exits 2 with
+/// its message for standard error).
+struct ParsedOptions {
+    std::optional<AppOptions> options;
+    int exitCode = 0;
+    std::string message;
+};
+
+ParsedOptions ParseOptions(Program program, int argc, const char* const* argv);
+
+/// "1280x720" -> 1280, 720. Both sides 1 to 16384; false for anything else.
+bool ParseSize(std::string_view text, int& width, int& height);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// What the game may ask of the device and of the way it was started.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine::Platform {
+
+/// The device's first preferred language as a tag: "zh-CN", "zh-TW", "zh-HK", "en-US", "fr"...
+/// "en" when the device names none.
+std::string DeviceLanguage();
+/// "zh" + "TW" -> "zh-TW"; a missing country gives the language alone; no language (or the C
+/// and POSIX locales) gives "en".
+std::string LanguageTag(std::string_view language, std::string_view country);
+
+/// The scene named on the command line (--scene, MainMenu by default): where the first scene
+/// goes on to.
+const std::string& RequestedScene();
+/// The folder that holds preferences.json; empty when they are kept in memory.
+const std::filesystem::path& DataFolder();
+/// True when frames are shown in a window (false for the test driver, even with --render).
+bool HasWindow();
+
+}  // namespace engine::Platform

@@ -1,0 +1,50 @@
+#include "engine/widgets/Scrollbar.h"
+
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+void Scrollbar::Describe(Fields& fields) {
+    Selectable::Describe(fields);
+    fields("Handle", Handle);
+    fields("Direction", Direction);
+    fields("Size", size_);
+    fields("Value", value_);
+}
+
+void Scrollbar::Loaded() {
+    size_ = math::Clamp01(size_);
+    value_ = math::Clamp01(value_);
+    UpdateHandle();
+}
+
+void Scrollbar::SetSize(float size) {
+    size_ = math::Clamp01(size);
+    UpdateHandle();
+}
+
+void Scrollbar::SetValue(float value) {
+    value_ = math::Clamp01(value);
+    UpdateHandle();
+}
+
+void Scrollbar::UpdateHandle() {
+    if (!Handle) return;
+    const float start = value_ * (1 - size_);
+    float from = start, to = start + size_;
+    if (Direction == ScrollDirection::RightToLeft || Direction == ScrollDirection::TopToBottom) {
+        from = 1 - (start + size_);
+        to = 1 - start;
+    }
+    const bool horizontal =
+        Direction == ScrollDirection::LeftToRight || Direction == ScrollDirection::RightToLeft;
+    if (horizontal) {
+        Handle->AnchorMin = {from, 0};
+        Handle->AnchorMax = {to, 1};
+    } else {
+        Handle->AnchorMin = {0, from};
+        Handle->AnchorMax = {1, to};
+    }
+}
+
+}  // namespace engine

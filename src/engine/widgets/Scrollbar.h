@@ -1,0 +1,53 @@
+#pragma once
+// A bar whose handle covers a share (Size) of its track at a place (Value); the health bars are
+// scrollbars whose size the game sets.
+
+#include "engine/widgets/Selectable.h"
+
+#include <array>
+#include <span>
+
+namespace engine {
+
+class Widget;
+
+enum class ScrollDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+inline constexpr std::array<EnumEntry<ScrollDirection>, 4> ScrollDirectionNames{{
+    {"LeftToRight", ScrollDirection::LeftToRight},
+    {"RightToLeft", ScrollDirection::RightToLeft},
+    {"BottomToTop", ScrollDirection::BottomToTop},
+    {"TopToBottom", ScrollDirection::TopToBottom},
+}};
+constexpr std::span<const EnumEntry<ScrollDirection>> EnumTable(ScrollDirection) {
+    return ScrollDirectionNames;
+}
+
+class Scrollbar : public Selectable {
+public:
+    static constexpr std::string_view TypeName = "Scrollbar";
+
+    /// A child of the track; its anchors are set to cover its share.
+    engine::Widget* Handle = nullptr;
+    ScrollDirection Direction = ScrollDirection::LeftToRight;
+
+    void Describe(Fields& fields) override;
+
+    float Size() const { return size_; }
+    /// Clamped to 0..1.
+    void SetSize(float size);
+    float Value() const { return value_; }
+    /// Clamped to 0..1: where the handle sits in the free part of the track.
+    void SetValue(float value);
+
+    /// Places the handle (the widgets do it every frame too).
+    void UpdateHandle();
+
+protected:
+    void Loaded() override;
+
+private:
+    float size_ = 0.2f;
+    float value_ = 0;
+};
+
+}  // namespace engine
