@@ -1,8 +1,18 @@
 #include "app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "app/ScaffoldDemo.h"
+#include "characters/CharactersTypes.h"
 #include "engine/scene/World.h"
+#include "presentation/PresentationTypes.h"
+#include "ui/UiTypes.h"
+#include "world/WorldTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+    RegisterWorldTypes(types);
+    RegisterPresentationTypes(types);
+    RegisterCharactersTypes(types);
+    RegisterAiTypes(types);
+    RegisterUiTypes(types);
     types.Add<ScaffoldDemo>();
 }

@@ -10,6 +10,6 @@ class TypeRegistry;
 
 void RegisterGameTypes(engine::TypeRegistry& types);
 
-/// The scene every run opens with, in the game and in the test driver alike. Empty: straight
-/// to the one --scene names (MainMenu by default), which the first scene otherwise goes on to.
-inline constexpr std::string_view FirstScene = "";
+/// The scene every run opens with, in the game and in the test driver alike. It holds the Game
+/// record, which goes on to the scene that --scene names (MainMenu by default).
+inline constexpr std::string_view FirstScene = "Boot";

@@ -19,10 +19,11 @@
         return Type##Names;                                                 \
     }
 
-#define SG_NESTED_ENUM_TABLE(Type, ...)                                         \
-    friend constexpr std::span<const engine::EnumEntry<Type>> EnumTable(Type) { \
-        constexpr static engine::EnumEntry<Type> names[] = {__VA_ARGS__};       \
-        return names;                                                           \
+// Not constexpr: a static table inside a constexpr function needs C++23.
+#define SG_NESTED_ENUM_TABLE(Type, ...)                                   \
+    friend std::span<const engine::EnumEntry<Type>> EnumTable(Type) {     \
+        static constexpr engine::EnumEntry<Type> names[] = {__VA_ARGS__}; \
+        return names;                                                     \
     }
 
 template <class E>

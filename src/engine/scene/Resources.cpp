@@ -111,4 +111,12 @@ void Resources::Add(std::string_view kind, std::string_view path, std::unique_pt
     loaded_[Key(kind, path)] = std::move(asset);
 }
 
+std::vector<const Asset*> Resources::Loaded() const {
+    std::vector<const Asset*> assets;
+    assets.reserve(loaded_.size());
+    for (const auto& [key, asset] : loaded_)
+        if (asset) assets.push_back(asset.get());
+    return assets;
+}
+
 }  // namespace engine

@@ -64,6 +64,8 @@ public:
     /// Everything loaded stays for the run: the content is small, and objects kept across
     /// scene loads may hold any asset. Loading again is a lookup.
     size_t LoadedCount() const { return loaded_.size(); }
+    /// Every asset loaded so far (for debugging aids that list them).
+    std::vector<const Asset*> Loaded() const;
 
     /// Rescans the content folder (after a bake).
     void Rescan();

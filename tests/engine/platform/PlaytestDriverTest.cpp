@@ -55,10 +55,12 @@ TEST(PlaytestDriver, StepsFramesAndReportsTheState) {
     DriverRun run = Playtest("--scene Tiny --fps 30", {"step 1", "step 3", "step 0"});
     ASSERT_EQ(run.exitCode, 0) << run.rawOutput;
     ASSERT_EQ(run.answers.size(), 3u) << run.rawOutput;
+    // Every run opens in the boot scene, whose game record goes on to the one asked for.
     const json& first = run.answers[0];
-    EXPECT_EQ(first["scene"], "Tiny");
+    EXPECT_EQ(first["scene"], "Boot");
     EXPECT_EQ(first["frame"], 1);
     const json& later = run.answers[1];
+    EXPECT_EQ(later["scene"], "Tiny");
     EXPECT_EQ(later["frame"], 4) << "step 3 runs three frames";
     EXPECT_NEAR(later["time"].get<double>(), 4 / 30.0, 1e-4) << "each frame lasts 1/fps";
     EXPECT_EQ(run.answers[2]["frame"], 4);
@@ -72,7 +74,7 @@ TEST(PlaytestDriver, StepsFramesAndReportsTheState) {
     EXPECT_TRUE(later["hero"].is_null());
     EXPECT_EQ(later["enemies"], json::array());
     EXPECT_EQ(later["buttons"], json::array());
-    EXPECT_EQ(later["inUse"]["objects"], 3);
+    EXPECT_EQ(later["inUse"]["objects"], 4) << "the scene's three and the kept game record";
     EXPECT_EQ(later["inUse"]["routines"], 0);
     EXPECT_TRUE(later["drawn"].is_null()) << "nothing is drawn without --render";
     EXPECT_EQ(later["problems"], json::array());
@@ -119,16 +121,19 @@ TEST(PlaytestDriver, ABadCommandAnswersAnErrorAndChangesNothing) {
 }
 
 TEST(PlaytestDriver, AutoRunsItsSecondsOfFrames) {
-    DriverRun run = Playtest("--scene Tiny --fps 20", {"step 1", "auto 1.5"});
+    DriverRun run = Playtest("--scene Tiny --fps 20", {"step 2", "auto 1.5"});
     ASSERT_EQ(run.answers.size(), 2u) << run.rawOutput;
-    EXPECT_EQ(run.answers[1]["frame"], 31);
+    EXPECT_EQ(run.answers[0]["scene"], "Tiny");
+    EXPECT_EQ(run.answers[1]["frame"], 32);
 }
 
 TEST(PlaytestDriver, ABrokenSceneEndsTheRunWithItsMessage) {
-    DriverRun run = Playtest("--scene Broken", {"step 1", "step 1"});
+    DriverRun run = Playtest("--scene Broken", {"step 1", "step 1", "step 1"});
     EXPECT_NE(run.exitCode, 0);
-    ASSERT_EQ(run.answers.size(), 1u) << run.rawOutput;
-    std::string error = run.answers[0].value("error", "");
+    // The boot scene answers; the broken one ends the run as it loads.
+    ASSERT_EQ(run.answers.size(), 2u) << run.rawOutput;
+    EXPECT_EQ(run.answers[0]["scene"], "Boot");
+    std::string error = run.answers[1].value("error", "");
     EXPECT_NE(error.find("Broken"), std::string::npos) << error;
     EXPECT_NE(error.find("NoSuchComponent"), std::string::npos) << error;
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The counter-blow out of a block; the fighter cannot be hurt while it lasts.
+
+#include "ai/actions/GOAPActionWithCommand.h"
+
+class GOAPActionAttackCounter : public GOAPActionWithCommand<AgentActionAttack> {
+public:
+    using GOAPActionWithCommand<AgentActionAttack>::GOAPActionWithCommand;
+
+    void InitAction() override;
+    bool ValidateContextPreconditions(Agent* ai) override;
+    void Activate() override;
+    void Deactivate() override;
+    bool ValidateAction() override { return true; }
+};

@@ -1,0 +1,24 @@
+#include "ai/actions/GOAPActionCombatMoveToLeft.h"
+
+#include "ai/goals/LiveState.h"
+#include "engine/scene/Random.h"
+
+using K = E_PropKey;
+using T = AgentActionFactory::E_Type;
+
+void GOAPActionCombatMoveToLeft::InitAction() {
+    WorldPreconditions.SetWSProperty(K::E_WEAPON_IN_HANDS, true);
+    WorldEffects.SetWSProperty(K::MoveToLeft, true);
+    SetPlanning(*this, 2, 0, true);
+}
+
+void GOAPActionCombatMoveToLeft::Activate() {
+    const BlackBoard& bb = Owner->BlackBoard;
+
+    AgentActioCombatMove* move = Create(T::E_COMBAT_MOVE);
+    move->Target = bb.DesiredTarget;
+    move->MoveType = E_MoveType::StrafeLeft;
+    move->DistanceToMove = engine::Random::Range(2.0f, 4.0f);
+    move->MinDistanceToTarget = bb.DistanceToTarget * 0.7f;
+    Post(move);
+}

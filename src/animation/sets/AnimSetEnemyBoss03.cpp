@@ -1,0 +1,81 @@
+#include "animation/sets/AnimSetEnemyBoss03.h"
+
+AnimSetEnemyBoss03::AnimSetEnemyBoss03() {
+    AnimAttacksSwordL = std::make_unique<AnimAttackData>(
+        "attackA", nullptr, -1.0f, 0.5f, 0.9f, 10.0f, 20.0f, 1.0f, E_CriticalHitType::None, false);
+    AnimAttacksSwordS = std::make_unique<AnimAttackData>(
+        "attackB", nullptr, -1.0f, 0.5f, 1.5f, 30.0f, 20.0f, 1.0f, E_CriticalHitType::None, false);
+}
+
+void AnimSetEnemyBoss03::OnCreate() {
+    SetLayers({"idleSword", "walkSword", "attackA", "attackB", "blockStart", "blockLoop",
+               "blockEnd", "blockFailed", "blockHit"},
+              0);
+}
+
+const char* AnimSetEnemyBoss03::GetIdleAnim(E_WeaponType /*weapon*/,
+                                            E_WeaponState /*weaponState*/) {
+    return "idleSword";
+}
+
+const char* AnimSetEnemyBoss03::GetIdleActionAnim(E_WeaponType /*weapon*/,
+                                                  E_WeaponState /*weaponState*/) {
+    return "idleTount";
+}
+
+const char* AnimSetEnemyBoss03::GetMoveAnim(E_MotionType /*motion*/, E_MoveType /*move*/,
+                                            E_WeaponType /*weapon*/,
+                                            E_WeaponState /*weaponState*/) {
+    return "walkSword";
+}
+
+const char* AnimSetEnemyBoss03::GetRotateAnim(E_MotionType motionType,
+                                              E_RotationType rotationType) {
+    return TurnRule(motionType, rotationType, "rotateBlockLeft", "rotateBlockRight", "rotateLeft",
+                    "rotateRight");
+}
+
+const char* AnimSetEnemyBoss03::GetRollAnim(E_WeaponType /*weapon*/,
+                                            E_WeaponState /*weaponState*/) {
+    return nullptr;
+}
+
+const char* AnimSetEnemyBoss03::GetBlockAnim(E_BlockState state, E_WeaponType /*weapon*/) {
+    return BlockRule(state);
+}
+
+const char* AnimSetEnemyBoss03::GetKnockdowAnim(E_KnockdownState /*state*/,
+                                                E_WeaponType /*weapon*/) {
+    return "";
+}
+
+const char* AnimSetEnemyBoss03::GetShowWeaponAnim(E_WeaponType /*weapon*/) {
+    return "";
+}
+
+const char* AnimSetEnemyBoss03::GetHideWeaponAnim(E_WeaponType /*weapon*/) {
+    return "";
+}
+
+const char* AnimSetEnemyBoss03::GetUseAnim(E_InteractionObjects /*objectType*/,
+                                           E_InteractionType /*interaction*/) {
+    return nullptr;
+}
+
+AnimAttackData* AnimSetEnemyBoss03::GetFirstAttackAnim(E_WeaponType /*weapon*/,
+                                                       E_AttackType attackType) {
+    return attackType == E_AttackType::X ? AnimAttacksSwordL.get() : AnimAttacksSwordS.get();
+}
+
+AnimAttackData* AnimSetEnemyBoss03::GetChainedAttackAnim(AnimAttackData* /*parent*/,
+                                                         E_AttackType /*attackType*/) {
+    return nullptr;
+}
+
+const char* AnimSetEnemyBoss03::GetInjuryAnim(E_WeaponType /*weapon*/, E_DamageType /*type*/) {
+    return "injury";
+}
+
+const char* AnimSetEnemyBoss03::GetDeathAnim(E_WeaponType /*weapon*/, E_DamageType /*type*/) {
+    return "death";
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The sword blow of the hero and of most enemies: turn toward the target and close in, play the
+// attack clip with its short forward step, and deal the blow at the record's hit time. The
+// hero's blows may be critical (slow motion and a narrow view) and end combos with a camera
+// shake. A new attack command while one runs chains the next blow without leaving the state.
+
+#include "animation/AnimState.h"
+#include "characters/AgentAction.h"
+
+#include <cstdint>
+
+class AnimStateAttackMelee : public AnimState {
+public:
+    enum class E_State : int32_t { E_PREPARING = 0, E_ATTACKING = 1, E_FINISHED = 2 };
+
+    using AnimState::AnimState;
+
+    void OnDeactivate() override;
+    bool HandleNewAction(AgentAction* action) override;
+    void Update() override;
+    void Initialize(AgentAction* action) override;
+
+    AgentActionRef<AgentActionAttack> Action;
+    ::AnimAttackData* AnimAttackData = nullptr;  ///< The record being played.
+    engine::Quat FinalRotation{1, 0, 0, 0};
+    engine::Quat StartRotation{1, 0, 0, 0};
+    engine::Vec3 StartPosition{0};
+    engine::Vec3 FinalPosition{0};
+    float CurrentRotationTime = 0;
+    float RotationTime = 0;
+    float MoveTime = 0;
+    float CurrentMoveTime = 0;
+    float EndOfStateTime = 0;   ///< Absolute.
+    float HitTime = 0;          ///< Absolute.
+    float AttackPhaseTime = 0;  ///< Absolute: the next blow of a combo may follow from here.
+    bool RotationOk = false;
+    bool PositionOK = false;
+    bool Critical = false;
+    bool Knockdown = false;
+    E_State State = E_State::E_PREPARING;
+
+private:
+    void UpdatePreparing();
+    void UpdateAttacking();
+    void StartBlow();
+    void DealBlow();
+    bool RollCritical(bool fromBehind) const;
+};
