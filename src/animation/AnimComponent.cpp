@@ -16,6 +16,12 @@ void AnimComponent::Describe(engine::Fields& fields) {
 void AnimComponent::OnCreate() {
     Owner = dynamic_cast<Agent*>(GetObject().GetByTypeName(Agent::TypeName));
     Animation = GetObject().Get<engine::Animation>();
+    FSM.reset();
+    if (!Owner) {
+        // The states move and read the fighter's body; without one there is nothing to drive.
+        engine::Log::Error("{}: animation without an Agent", GetObject().Name());
+        return;
+    }
     FSM = AnimFSM::Create(TypeOfFSM, Animation, Owner);
     if (!FSM) engine::Log::Error("{} unkown type of FSM", GetObject().Name());
 }

@@ -58,6 +58,8 @@ std::unique_ptr<AnimFSM> AnimFSM::Create(E_AnimFSMTypes type, engine::Animation*
 }
 
 void AnimFSM::Initialize() {
+    // Each start is a new life: nothing held from the last one carries over.
+    GiveUpHeld();
     CurrentAnimState = DefaultAnimState;
     if (CurrentAnimState) CurrentAnimState->OnActivate(nullptr);
     NextAnimState = nullptr;
@@ -113,7 +115,10 @@ void AnimFSM::Reset() {
         state->OnDeactivate();
         state->SetFinished(true);
     }
-    // A new life starts from nothing: whatever the states still hold is given up.
+    GiveUpHeld();
+}
+
+void AnimFSM::GiveUpHeld() {
     for (Held& h : m_Held)
         if (AgentAction* a = h.Action.Get(); a && a->IsActive()) a->SetFailed();
     m_Held.clear();

@@ -77,6 +77,8 @@ private:
     /// Fails the unfinished actions that `state` took and forgets them.
     void LetGo(const AnimState* state);
     void Deactivate(AnimState* state);
+    /// Fails every unfinished action the machine still holds and forgets them all.
+    void GiveUpHeld();
     std::vector<Held> m_Held;
 };
 

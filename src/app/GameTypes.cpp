@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "ai/AiTypes.h"
+#include "animation/AnimationTypes.h"
 #include "app/ScaffoldDemo.h"
 #include "characters/CharactersTypes.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPresentationTypes(types);
     RegisterCharactersTypes(types);
     RegisterAiTypes(types);
+    RegisterAnimationTypes(types);
     RegisterUiTypes(types);
     types.Add<ScaffoldDemo>();
 }

@@ -369,7 +369,7 @@ void Agent::PlayLoopSound(engine::SoundClip* clip, float delay, float time, floa
 
 engine::Routine Agent::PlayLoopSoundRoutine(engine::SoundClip* clip, float delay, float time,
                                             float fadeInTime, float fadeOutTime) {
-    if (!Audio) co_return;
+    if (!Audio || !clip) co_return;
     Audio->SetVolume(0);
     Audio->SetLoop(true);
     Audio->Clip = clip;

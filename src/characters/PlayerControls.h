@@ -99,7 +99,7 @@ public:
     void EnableShopInput(bool enable);
     void EnableShopInfoInput(bool buyEnabled, bool enable);
 
-    /// Builds the helper transform, the buttons and the stick from the stored control
+    /// Builds the auxiliary transform, the buttons and the stick from the stored control
     /// positions and the layout table; the main camera is taken here.
     void Setup(engine::World& world);
     /// The attack, roll and use buttons and the stick follow their stored positions again.

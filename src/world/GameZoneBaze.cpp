@@ -182,6 +182,7 @@ engine::Routine GameZoneBaze::EnemiesRecvDamage(Agent* attacker, Agent* mainTarg
 
 void GameZoneBaze::DoDamageFatality(Agent* attacker, Agent* mainTarget, E_WeaponType byWeapon,
                                     AnimAttackData* data) {
+    if (!attacker || !data) return;
     if (Targetable(mainTarget)) mainTarget->ReceiveDamage(attacker, byWeapon, 1000, data);
 }
 
@@ -208,10 +209,10 @@ void GameZoneBaze::EnemiesRecvImpuls(Agent* attacker, float angle, float range, 
 
 void GameZoneBaze::DoDamageToPlayer(Agent* attacker, AnimAttackData* data, float distance) {
     Agent* hero = HeroAgent();
-    if (!attacker || !hero) return;
+    if (!attacker || !data || !hero) return;
     if (hero->BlackBoard.MotionType == E_MotionType::Roll) return;
     if (math::SqrLength(hero->Position() - attacker->Position()) < distance * distance) {
-        hero->ReceiveDamage(attacker, E_WeaponType::Body, data ? data->HitDamage : 0, data);
+        hero->ReceiveDamage(attacker, E_WeaponType::Body, data->HitDamage, data);
         attacker->SoundPlayHit();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "ai/actions/GOAPActionAttackMeleeTwoSwords.h"
 #include "ai/actions/GOAPActionOrderAttack.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Random.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,16 @@ using O = AgentOrder::E_OrderType;
 using Ev = E_EventTypes;
 
 class ActionCatalogue : public CatalogueFixture {};
+
+/// Counts the "Deactivate" messages its object receives: the pool's return.
+class Returned : public engine::Component {
+public:
+    static constexpr std::string_view TypeName = "Returned";
+    void OnMessage(std::string_view name, const std::any&) override {
+        if (name == "Deactivate") ++count;
+    }
+    int count = 0;
+};
 
 TEST_F(ActionCatalogue, EveryKindHasAClass) {
     for (int i = 0; i < static_cast<int>(A::count); ++i) {
@@ -556,6 +567,9 @@ TEST_F(ActionCatalogue, DeathPostsTheDamageRecordAndStopsTheFightersThinking) {
 }
 
 TEST_F(ActionCatalogue, AKnockedDownFighterHitAgainIsReallyDeadWhateverItsHealth) {
+    Zone({});
+    engine::Material fade(engine::ShaderKind::Sprite);
+    agent->TransparentMaterial = &fade;
     BB().DontUpdate = false;
     BB().Health = 80;
     BB().MaxKnockdownTime = 4;
@@ -582,6 +596,13 @@ TEST_F(ActionCatalogue, AKnockedDownFighterHitAgainIsReallyDeadWhateverItsHealth
     EXPECT_TRUE(BB().DontUpdate);
     EXPECT_EQ(BB().Health, 0);
     EXPECT_FALSE(agent->IsAlive());
+
+    // The body fades out after the usual delay and goes back to its pool.
+    auto& returned = agent->GetObject().AddComponent<Returned>();
+    Frames(20, 0.1f);
+    EXPECT_EQ(returned.count, 0);
+    Frames(20, 0.1f);
+    EXPECT_EQ(returned.count, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "animation/sets/AnimSetPlayer.h"
 #include "animation/states/AnimStateIdle.h"
 #include "animation/states/AnimStateRotate.h"
+#include "characters/AnimAttackData.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST_P(Routing, EachActionClassSelectsItsRosterEntry) {
         x += 3;
         AnimState* idle = Current(f);
         ASSERT_EQ(idle, StateAt(f, 0));
-        AgentAction* action = AgentActionFactory::Create(type);
+        AgentAction* action = Make<AgentAction>(type);
         ASSERT_NE(action, nullptr);
         f.HandleAction(action);
         auto it = kind.Routes.find(type);
@@ -185,12 +186,14 @@ TEST_F(RoutingPlain, UnroutedActionPostedOnTheBlackboardFailsAndChangesNothing) 
         E_AnimFSMTypes Kind;
         T Type;
     };
-    for (Case c : {Case{E_AnimFSMTypes::Player, T::E_KNOCKDOWN},
-                   Case{E_AnimFSMTypes::Peasant, T::E_BLOCK}}) {
+    float x = 0;
+    for (Case c :
+         {Case{E_AnimFSMTypes::Player, T::E_KNOCKDOWN}, Case{E_AnimFSMTypes::Peasant, T::E_BLOCK},
+          Case{E_AnimFSMTypes::Swordsman, T::E_IDLE}}) {
         AnimComponent& f = c.Kind == E_AnimFSMTypes::Player
                                ? Fighter<AnimSetPlayer>(c.Kind, {}, {0, 0, 0}, "hero")
-                               : Fighter<AnimSetEnemySwordsMan>(c.Kind, {}, {5, 0, 0});
-        AgentAction* action = AgentActionFactory::Create(c.Type);
+                               : Fighter<AnimSetEnemySwordsMan>(c.Kind, {}, {x += 5, 0, 0});
+        AgentAction* action = Make<AgentAction>(c.Type);
         Post(f, action);
         EXPECT_EQ(Current(f), StateAt(f, 0));
         EXPECT_TRUE(action->IsFailed());
@@ -202,7 +205,7 @@ TEST_F(RoutingPlain, UnknownKindHasNoMachineAndLogs) {
     EXPECT_EQ(f.FSM, nullptr);
     ASSERT_FALSE(logErrors.empty());
     EXPECT_EQ(logErrors.back(), "Fighter unkown type of FSM");
-    AgentAction* action = AgentActionFactory::Create(T::E_GOTO);
+    AgentAction* action = Make<AgentAction>(T::E_GOTO);
     f.HandleAction(action);  // goes nowhere
     Frames(1);
 }
@@ -368,4 +371,55 @@ TEST_F(Lifecycle, ActionLeftUnfinishedByALeavingStateFails) {
     Post(f, rotate);
     EXPECT_TRUE(go->IsFailed());
     EXPECT_TRUE(rotate->IsActive());
+}
+
+// --- sword trail ---------------------------------------------------------------------------
+
+namespace {
+using Trail = AnimFixture;
+}
+
+// The trail is laid at the owner's feet (15 cm up, turned by its yaw only), shown, held for its
+// delay and faded out at its speed, then hidden.
+TEST_F(Trail, ShowsAtTheOwnerHoldsThenFadesOut) {
+    AnimComponent& f = Fighter<AnimSetEnemySwordsMan>(E_AnimFSMTypes::Swordsman, {}, {3, 0, 2});
+    f.GetTransform().SetRotation(engine::math::Euler(0, 90, 0));
+    engine::Object& parent = W().CreateObject("trailParent");
+    engine::Object& trail = W().CreateObject("trail", &parent.GetTransform());
+    trail.SetActive(false);
+    AnimAttackData data("attackX", &trail, 0, 0, 0, 0, 0, 0, E_CriticalHitType::None, false);
+    ASSERT_EQ(data.Parent, &parent.GetTransform());
+
+    AnimState* state = StateAt(f, 0);
+    f.Owner->StartRoutine(state->ShowTrail(&data, 5, 0.2f, 0));
+    EXPECT_TRUE(trail.ActiveSelf());
+    const engine::Vec3 at = parent.GetTransform().Position();
+    EXPECT_NEAR(engine::math::Distance(at, {3, 0.15f, 2}), 0, 1e-3f);
+    EXPECT_NEAR(engine::math::EulerAngles(parent.GetTransform().Rotation()).y, 90, 0.1f);
+
+    Frames(18);  // 0.3 s: held 0.2 s, fading since
+    EXPECT_TRUE(trail.ActiveSelf());
+    Frames(12);  // 0.5 s: faded out after 0.2 s more
+    EXPECT_FALSE(trail.ActiveSelf());
+}
+
+// With a dust child due after the trail's own delay, the dust shows at its time and the trail
+// starts fading right after.
+TEST_F(Trail, LateDustShowsAtItsTimeAndTheTrailFadesRightAfter) {
+    AnimComponent& f = Fighter<AnimSetEnemySwordsMan>(E_AnimFSMTypes::Swordsman);
+    engine::Object& parent = W().CreateObject("trailParent");
+    engine::Object& trail = W().CreateObject("trail", &parent.GetTransform());
+    engine::Object& dust = W().CreateObject("dust", &trail.GetTransform());
+    AnimAttackData data("attackX", &trail, 0, 0, 0, 0, 0, 0, E_CriticalHitType::None, false);
+    ASSERT_EQ(data.Dust, &dust);
+
+    f.Owner->StartRoutine(StateAt(f, 0)->ShowTrail(&data, 5, 0.1f, 0.3f));
+    EXPECT_TRUE(trail.ActiveSelf());
+    EXPECT_FALSE(dust.ActiveSelf());
+    Frames(12);  // 0.2 s
+    EXPECT_FALSE(dust.ActiveSelf());
+    Frames(8);  // 0.33 s
+    EXPECT_TRUE(dust.ActiveSelf());
+    Frames(12);  // 0.53 s: the trail has faded for 0.2 s since the dust came
+    EXPECT_FALSE(trail.ActiveSelf());
 }

@@ -67,12 +67,31 @@ protected:
         bridge.TypeOfFSM = kind;
         bridge.OnCreate();
         Frames(1);  // Start: the machine goes idle and listens to the blackboard.
+        // No planner: the test alone posts commands, and finished ones stay to be looked at.
+        agent.BlackBoard.DontUpdate = true;
         return bridge;
     }
 
+    /// A command from the pool with no links left over from its last use (the pool keeps
+    /// some fields across uses, and earlier tests' objects are gone).
     template <class A>
     A* Make(AgentActionFactory::E_Type type) {
-        return static_cast<A*>(AgentActionFactory::Create(type));
+        AgentAction* a = AgentActionFactory::Create(type);
+        if (auto* x = dynamic_cast<AgentActioCombatMove*>(a)) x->Target = nullptr;
+        if (auto* x = dynamic_cast<AgentActionAttack*>(a)) x->Target = nullptr, x->Data = nullptr;
+        if (auto* x = dynamic_cast<AgentActionAttackRoll*>(a))
+            x->Target = nullptr, x->Data = nullptr;
+        if (auto* x = dynamic_cast<AgentActionAttackWhirl*>(a)) x->Data = nullptr;
+        if (auto* x = dynamic_cast<AgentActionInjury*>(a)) x->Attacker = nullptr;
+        if (auto* x = dynamic_cast<AgentActionDamageBlocked*>(a)) x->Attacker = nullptr;
+        if (auto* x = dynamic_cast<AgentActionBlock*>(a)) x->Attacker = nullptr;
+        if (auto* x = dynamic_cast<AgentActionIncommingAttack*>(a)) x->Attacker = nullptr;
+        if (auto* x = dynamic_cast<AgentActionRotate*>(a)) x->Target = nullptr;
+        if (auto* x = dynamic_cast<AgentActionUseLever*>(a)) x->InterObj = nullptr;
+        if (auto* x = dynamic_cast<AgentActionDeath*>(a)) x->Attacker = nullptr;
+        if (auto* x = dynamic_cast<AgentActionKnockdown*>(a)) x->Attacker = nullptr;
+        if (auto* x = dynamic_cast<AgentActionTeleport*>(a)) x->Teleport = nullptr;
+        return static_cast<A*>(a);
     }
     /// Posts the action on the fighter's blackboard, as the planner does.
     static void Post(AnimComponent& f, AgentAction* action) {

@@ -130,6 +130,39 @@ public:
     }
 };
 
+// Pooled commands keep the references of their last use (the planner always fills them); each
+// test starts from none.
+inline void Blank(AgentAction&) {}
+inline void Blank(AgentActionAttack& a) {
+    a.Target = nullptr;
+    a.Data = nullptr;
+    a.AttackType = E_AttackType::X;
+    a.AttackDir = {0, 0, 0};
+}
+inline void Blank(AgentActionAttackRoll& a) {
+    a.Target = nullptr;
+    a.Data = nullptr;
+}
+inline void Blank(AgentActionInjury& a) {
+    a.Attacker = nullptr;
+    a.Impuls = {0, 0, 0};
+}
+inline void Blank(AgentActionBlock& a) {
+    a.Attacker = nullptr;
+}
+inline void Blank(AgentActionDamageBlocked& a) {
+    a.Attacker = nullptr;
+}
+inline void Blank(AgentActionKnockdown& a) {
+    a.Attacker = nullptr;
+    a.Impuls = {0, 0, 0};
+    a.Time = 0;
+}
+inline void Blank(AgentActionDeath& a) {
+    a.Attacker = nullptr;
+    a.Impuls = {0, 0, 0};
+}
+
 struct Fighter {
     engine::Object* Object = nullptr;
     ::Agent* Agent = nullptr;
@@ -149,6 +182,7 @@ struct Fighter {
     template <class T, class F>
     T* Post(AgentActionFactory::E_Type type, F&& fill) {
         auto* action = static_cast<T*>(AgentActionFactory::Create(type));
+        Blank(*action);
         fill(*action);
         Agent->BlackBoard.ActionAdd(action);
         return action;
@@ -199,6 +233,8 @@ protected:
         anim.TypeOfFSM = type;
         anim.FSM = AnimFSM::Create(type, &clips, &agent);
         agent.BlackBoard.IsPlayer = type == E_AnimFSMTypes::Player;
+        // The planner stays out: finished commands wait on the blackboard for the test to read.
+        agent.BlackBoard.DontUpdate = true;
         fighters.push_back(std::make_unique<Fighter>(Fighter{&o, &agent, &anim, &clips, &set}));
         return *fighters.back();
     }

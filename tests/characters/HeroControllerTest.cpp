@@ -10,6 +10,7 @@
 #include "characters/InputComponent.h"
 #include "characters/Player.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 #include "world/Game.h"
 #include "world/GameZoneBaze.h"
@@ -136,6 +137,33 @@ TEST_F(HeroControllerTest, WhileStoppedAStopOrderGoesOutEveryFrameAndNoComboSurv
     EXPECT_TRUE(hero->ComboProgress.empty());
     EXPECT_TRUE(hero->BufferedOrders.IsEmpty());
     EXPECT_EQ(CurrentOrder(), Order::E_STOPMOVE);
+}
+
+TEST_F(HeroControllerTest, DeathsAreCountedAndTheFiftiethAndHundredthReported) {
+    std::vector<std::string> reports;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view text) {
+        if (text.starts_with("achievement")) reports.emplace_back(text.substr(0, 13));
+    });
+    struct Case {
+        int deathsBefore;
+        std::vector<std::string> reported;
+    };
+    const Case cases[] = {{48, {}},
+                          {49, {"achievement 1"}},
+                          {98, {"achievement 1"}},
+                          {99, {"achievement 2"}},
+                          {150, {"achievement 2"}}};
+    for (const Case& c : cases) {
+        reports.clear();
+        game.SetNumberOfDeath(c.deathsBefore);
+        game.SetHits(7);
+        agent->BlackBoard.ActionAdd(
+            AgentActionFactory::Create(AgentActionFactory::E_Type::E_DEATH));
+        EXPECT_EQ(game.NumberOfDeath(), c.deathsBefore + 1);
+        EXPECT_EQ(game.Hits(), 0);
+        EXPECT_EQ(reports, c.reported) << "death number " << c.deathsBefore + 1;
+    }
+    engine::Log::RemoveSink(sink);
 }
 
 // --- combos ---

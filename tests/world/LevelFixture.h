@@ -61,9 +61,10 @@ protected:
         W().RemoveSystem(SilentAudio());
     }
 
-    /// Boots the game, then loads `objects` (a JSON array) as the level scene `name`.
+    /// Boots the game unless it runs already, then loads `objects` (a JSON array) as the level
+    /// scene `name`.
     void LoadLevel(const std::string& objects, const std::string& name = "level01") {
-        Boot();
+        if (!Game::Instance) Boot();
         WriteScene(name, R"({"objects": )" + objects + "}");
         auto error = W().LoadSceneNow(name);
         ASSERT_FALSE(error) << error->Message();
@@ -104,6 +105,15 @@ protected:
 private:
     int logSink = 0;
 };
+
+/// A story zone `id` whose player spawn stands at `x, 0, 0`; `extra` adds its fields.
+inline std::string ZoneJson(const std::string& id, float x, const std::string& extra = "",
+                            const std::string& children = "") {
+    return R"({"id": ")" + id + R"(", "name": ")" + id +
+           R"(", "components": [{"type": "GameZone", "PlayerSpawn": "@)" + id + R"(/spawn")" +
+           extra + R"(}], "children": [{"name": "spawn", "position": [)" + std::to_string(x) +
+           R"(, 0, 0], "components": [{"type": "SpawnPointPlayer"}]})" + children + "]}";
+}
 
 /// A hero standing at `x, z`: agent, controller and capsule.
 inline std::string HeroJson(float x = 0, float z = 0) {

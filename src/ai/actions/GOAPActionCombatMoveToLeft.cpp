@@ -14,7 +14,6 @@ void GOAPActionCombatMoveToLeft::InitAction() {
 
 void GOAPActionCombatMoveToLeft::Activate() {
     const BlackBoard& bb = Owner->BlackBoard;
-
     AgentActioCombatMove* move = Create(T::E_COMBAT_MOVE);
     move->Target = bb.DesiredTarget;
     move->MoveType = E_MoveType::StrafeLeft;

@@ -14,7 +14,6 @@ void GOAPActionCombatMoveToRight::InitAction() {
 
 void GOAPActionCombatMoveToRight::Activate() {
     const BlackBoard& bb = Owner->BlackBoard;
-
     AgentActioCombatMove* move = Create(T::E_COMBAT_MOVE);
     move->Target = bb.DesiredTarget;
     move->MoveType = E_MoveType::StrafeRight;

@@ -1,6 +1,6 @@
 #pragma once
 // The hero's use of a lever or another usable object: step onto its entry point facing the way
-// it faces, then play the use clip while the object does its part, moving along with it.
+// it faces, then play the use clip while the object works, moving along with it.
 
 #include "animation/AnimState.h"
 #include "characters/AgentAction.h"
