@@ -2,13 +2,17 @@
 
 #include "ui/NewShop.h"
 
+#include "characters/ComponentPlayer.h"
+#include "characters/Player.h"
 #include "core/ResManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Scrollbar.h"
 #include "engine/widgets/Sprite.h"
@@ -82,7 +86,73 @@ void NewUIManager::Start() {
 }
 
 void NewUIManager::Step() {
+    // The on-screen stick joins this once it is in the scene; until then only keys move the hero.
+    if (Player::Instance) KeyBoard();
     FadeStep();
+}
+
+namespace {
+
+/// The stored key of an action: "new_" + action, with the key a fresh install plays with.
+struct KeyBinding {
+    const char* key;
+    engine::KeyCode fallback;
+};
+constexpr KeyBinding KeyUp{"new_up", engine::KeyCode::W};
+constexpr KeyBinding KeyDown{"new_down", engine::KeyCode::S};
+constexpr KeyBinding KeyLeft{"new_left", engine::KeyCode::A};
+constexpr KeyBinding KeyRight{"new_right", engine::KeyCode::D};
+constexpr KeyBinding KeyAttackX{"new_ax", engine::KeyCode::J};
+constexpr KeyBinding KeyAttackO{"new_ao", engine::KeyCode::K};
+constexpr KeyBinding KeyRoll{"new_roll", engine::KeyCode::Space};
+
+engine::KeyCode Bound(const KeyBinding& b) {
+    return static_cast<engine::KeyCode>(
+        engine::Preferences::GetInt(b.key, static_cast<int>(b.fallback)));
+}
+
+/// Two movement keys at once share the deflection, so a diagonal is not faster.
+constexpr float DiagonalScale = 0.75f;
+
+}  // namespace
+
+bool NewUIManager::KeyBoard() {
+    if (!Game::Instance || Game::Instance->GameState() != E_GameState::Game || !Player::Instance)
+        return false;
+    float x = 0, y = 0;
+    if (engine::Input::GetKey(Bound(KeyUp))) x -= speed;
+    if (engine::Input::GetKey(Bound(KeyDown))) x += speed;
+    if (engine::Input::GetKey(Bound(KeyLeft))) y -= speed;
+    if (engine::Input::GetKey(Bound(KeyRight))) y += speed;
+    if (x != 0 && y != 0) {
+        x *= DiagonalScale;
+        y *= DiagonalScale;
+    }
+    Player::Instance->GetPlayerControls().SetJoystick(x, y);
+    if (engine::Input::GetKeyDown(Bound(KeyAttackX))) AtkX();
+    if (engine::Input::GetKeyDown(Bound(KeyAttackO))) AtkO();
+    if (engine::Input::GetKeyDown(Bound(KeyRoll))) Roll();
+    return x != 0 || y != 0;
+}
+
+void NewUIManager::AtkX() {
+    if (!Player::Instance) return;
+    if (isUse)
+        Player::Instance->CreateOrderUse();
+    else
+        Player::Instance->CreateOrderAttack(E_AttackType::X);
+}
+
+void NewUIManager::AtkO() {
+    if (Player::Instance) Player::Instance->CreateOrderAttack(E_AttackType::O);
+}
+
+void NewUIManager::Roll() {
+    if (Player::Instance) Player::Instance->CreateOrderDodge();
+}
+
+void NewUIManager::Use() {
+    if (Player::Instance) Player::Instance->CreateOrderUse();
 }
 
 void NewUIManager::FadeIn(float duration, float to) {

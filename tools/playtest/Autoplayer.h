@@ -19,7 +19,8 @@ public:
     virtual void End() {}
 };
 
-/// The game's autoplayer (Autoplayer.cpp). For now it plays nothing: frames simply run.
+/// The game's autoplayer (Autoplayer.cpp): in a fight it walks to the nearest enemy, swings
+/// in combo rhythm and rolls away from blows and arrows; elsewhere it lets go of every key.
 std::unique_ptr<Autoplayer> MakeAutoplayer();
 
 }  // namespace playtest

@@ -65,12 +65,14 @@ TEST(PlaytestDriver, StepsFramesAndReportsTheState) {
     EXPECT_NEAR(later["time"].get<double>(), 4 / 30.0, 1e-4) << "each frame lasts 1/fps";
     EXPECT_EQ(run.answers[2]["frame"], 4);
 
-    // Everything scripts read is there, with the values of a scene that has no game in it.
+    // Everything scripts read is there, with the values of a scene that is not a level: the run
+    // kept from the boot scene is reported, but no zone, hero or enemy.
     for (const char* key : {"timeScale", "cameraYaw", "game", "zone", "hero", "enemies", "buttons",
                             "texts", "inUse", "drawn", "problems"})
         EXPECT_TRUE(later.contains(key)) << key;
     EXPECT_EQ(later["timeScale"], 1.0);
-    EXPECT_TRUE(later["game"].is_null());
+    EXPECT_EQ(later["game"]["level"], "");
+    EXPECT_TRUE(later["zone"].is_null());
     EXPECT_TRUE(later["hero"].is_null());
     EXPECT_EQ(later["enemies"], json::array());
     EXPECT_EQ(later["buttons"], json::array());
