@@ -44,6 +44,10 @@ void Mission::Describe(engine::Fields& fields) {
     fields("DeadBodies", DeadBodies);
 }
 
+Mission::~Mission() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void Mission::OnCreate() {
     Instance = this;
 }

@@ -25,6 +25,10 @@ public:
     /// The level's controller; set when it is created, cleared before every scene change.
     static inline Mission* Instance = nullptr;
 
+    /// A scene torn down without going through Game's scene changes must not leave Instance
+    /// pointing at a freed controller.
+    ~Mission() override;
+
     /// Start volume and step scale of FadeOutMusic.
     static constexpr float MaxMusicVolume = 0.0f;
 

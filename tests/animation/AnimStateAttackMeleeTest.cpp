@@ -72,6 +72,20 @@ TEST_F(AttackMelee, ClosesInToWeaponRangeAndTurnsAroundToATargetBehind) {
     EXPECT_NEAR(attacker.Position().z, -6 + attacker.BB().WeaponRange, 0.1f);
 }
 
+TEST_F(AttackMelee, TheHerosBlowStartsAtOnceAndTurnsAndClosesInBeforeItLands) {
+    attacker.BB().IsPlayer = true;
+    victim.Object->GetTransform().SetPosition({0, 0, -6});
+    Attack(victim.Agent);
+    EXPECT_EQ(State()->State, AnimStateAttackMelee::E_State::E_ATTACKING) << "no turn first";
+    // Half the wind-up to the hit time at 0.3 s.
+    Run(0.15f + 2 * Frame);
+    EXPECT_NEAR(engine::math::Angle(attacker.Forward(), {0, 0, -1}), 0, 1);
+    EXPECT_NEAR(attacker.Position().z, -6 + attacker.BB().WeaponRange, 0.1f);
+    EXPECT_TRUE(zone->Blows.empty());
+    Run(0.2f);
+    ASSERT_EQ(zone->Blows.size(), 1u) << "the blow still lands at its hit time";
+}
+
 TEST_F(AttackMelee, AChainedAttackEndsTheOldOneAndItsPendingBlowIsNeverDealt) {
     AgentActionAttack* first = Attack(victim.Agent);
     Run(0.1f);

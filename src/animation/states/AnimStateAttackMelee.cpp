@@ -33,6 +33,8 @@ constexpr float SlowTimeScale = 0.25f;
 constexpr float NarrowFov = 25;
 constexpr float CriticalEase = 0.5f, CriticalRestore = 0.7f;
 constexpr float FatalityScaleEase = 0.7f, FatalityFovEase = 0.65f, FatalityRestore = 0.8f;
+/// Share of the hero's wind-up (up to the hit time) in which her turn and closing-in are done.
+constexpr float WindUpShare = 0.5f;
 /// Combo step whose blow shakes the camera at the lowest level.
 constexpr int FirstShakeStep = 3;
 
@@ -114,6 +116,35 @@ void AnimStateAttackMelee::Initialize(AgentAction* action) {
 
     Critical = RollCritical(fromBehind);
     Knockdown = AnimAttackData->HitAreaKnockdown;
+
+    if (bb.IsPlayer) {
+        // A press must show at once: her blow starts now and the turn and the closing-in are
+        // squeezed into its wind-up, over before the blade lands.
+        const float windUp = AnimAttackData->HitTime * WindUpShare;
+        RotationTime = std::min(RotationTime, windUp);
+        ApproachFrom = StartPosition;
+        ApproachTo = FinalPosition;
+        ApproachTime = std::min(MoveTime, windUp);
+        CurrentApproachTime = 0;
+        State = E_State::E_ATTACKING;
+        StartBlow();
+    }
+}
+
+bool AnimStateAttackMelee::UpdateWindUp() {
+    if (RotationOk && PositionOK) return true;
+    if (!RotationOk)
+        RotationOk = TimedTurn(StartRotation, FinalRotation, CurrentRotationTime, RotationTime,
+                               E_Ease::Linear);
+    if (!PositionOK)
+        PositionOK = TimedSlide(ApproachFrom, ApproachTo, CurrentApproachTime, ApproachTime,
+                                E_Ease::Hermite);
+    if (RotationOk && PositionOK) {
+        // The blow's own step goes on from where she stands, the way she now faces.
+        StartPosition = Owner->Position();
+        FinalPosition = StartPosition + Owner->Forward() * AnimAttackData->MoveDistance;
+    }
+    return RotationOk && PositionOK;
 }
 
 bool AnimStateAttackMelee::RollCritical(bool fromBehind) const {
@@ -199,7 +230,7 @@ void AnimStateAttackMelee::UpdateAttacking() {
 
     // The forward step of the blow. Once blocked, every later frame aims at its end point.
     CurrentMoveTime = std::min(CurrentMoveTime, MoveTime);
-    if (CurrentMoveTime > 0) {
+    if (UpdateWindUp() && CurrentMoveTime > 0) {
         const float t = MoveTime > 0 ? std::min(1.0f, CurrentMoveTime / MoveTime) : 1;
         const engine::Vec3 point = Mathfx::Hermite(StartPosition, FinalPosition, t);
         if (!Move(point - Owner->Position(), false)) CurrentMoveTime = MoveTime;

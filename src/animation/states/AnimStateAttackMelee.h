@@ -3,6 +3,7 @@
 // attack clip with its short forward step, and deal the blow at the record's hit time. The
 // hero's blows may be critical (slow motion and a narrow view) and end combos with a camera
 // shake. A new attack command while one runs chains the next blow without leaving the state.
+// The hero's clip starts with the press: she turns and closes in during its wind-up.
 
 #include "animation/AnimState.h"
 #include "characters/AgentAction.h"
@@ -38,10 +39,16 @@ public:
     bool Critical = false;
     bool Knockdown = false;
     E_State State = E_State::E_PREPARING;
+    /// The hero's turn and closing-in, run under her blow's wind-up.
+    engine::Vec3 ApproachFrom{0};
+    engine::Vec3 ApproachTo{0};
+    float ApproachTime = 0;
+    float CurrentApproachTime = 0;
 
 private:
     void UpdatePreparing();
     void UpdateAttacking();
+    bool UpdateWindUp();
     void StartBlow();
     void DealBlow();
     bool RollCritical(bool fromBehind) const;

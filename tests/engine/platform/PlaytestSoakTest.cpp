@@ -1,0 +1,126 @@
+// Long fights in the training hall with the built driver and the game's own content: a run is
+// repeatable from its seed and its commands, and a fight leaves nothing behind that piles up.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+/// The answers of build/playtest on the baked content, one per command.
+std::vector<json> Play(const std::string& options, const std::vector<std::string>& commands,
+                       const std::string& name) {
+    const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
+    EXPECT_TRUE(fs::exists(driver)) << "build the playtest target first";
+    const fs::path dir =
+        fs::temp_directory_path() / fmt::format("sg-playtest-soak-{}-{}", ::getpid(), name);
+    fs::create_directories(dir);
+    {
+        std::ofstream in(dir / "in.txt");
+        for (auto& c : commands) in << c << '\n';
+    }
+    const std::string command = fmt::format(
+        "'{}' --content '{}' {} < '{}' > '{}' 2> '{}'", driver.string(),
+        (fs::path(SG_BUILD_DIR) / "content").string(), options, (dir / "in.txt").string(),
+        (dir / "out.txt").string(), (dir / "err.txt").string());
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::vector<json> answers;
+    std::ifstream out(dir / "out.txt");
+    for (std::string line; std::getline(out, line);) {
+        json answer = json::parse(line, nullptr, false);
+        EXPECT_FALSE(answer.is_discarded()) << "not one JSON line: " << line;
+        answers.push_back(answer);
+    }
+    fs::remove_all(dir);
+    return answers;
+}
+
+/// Keys by hand through the first rounds, then the autoplayer, answering every few frames.
+std::vector<std::string> AFight() {
+    std::vector<std::string> commands = {"step 280"};
+    for (int i = 0; i < 40; ++i) commands.push_back("step 1");
+    for (int i = 0; i < 4; ++i) {
+        for (const char* c : {"key down W", "step 6", "key down J", "step 1", "key up J", "step 12",
+                              "key up W", "key down K", "step 2", "key up K", "step 20",
+                              "key down Space", "step 1", "key up Space", "step 15"})
+            commands.push_back(c);
+    }
+    for (int i = 0; i < 120; ++i) commands.push_back("auto 0.2");
+    return commands;
+}
+
+}  // namespace
+
+TEST(PlaytestSoak, TheSameSeedAndCommandsPlayTheSameFight) {
+    const std::vector<std::string> commands = AFight();
+    const std::vector<json> first = Play("--scene dojo --seed 7", commands, "a");
+    const std::vector<json> second = Play("--scene dojo --seed 7", commands, "b");
+    ASSERT_EQ(first.size(), commands.size());
+    ASSERT_EQ(second.size(), commands.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(first[i].dump(), second[i].dump()) << "the runs differ at answer " << i;
+
+    // The comparison means something only if enemies fought and were hit on the way.
+    const json& last = first.back();
+    EXPECT_EQ(last["scene"], "dojo");
+    EXPECT_GE(last["game"]["round"].get<int>(), 1);
+    EXPECT_GT(last["game"]["score"].get<int>(), 0);
+
+    // Another seed plays another fight from the same keys.
+    const std::vector<json> other = Play("--scene dojo --seed 8", commands, "c");
+    ASSERT_EQ(other.size(), commands.size());
+    bool differs = false;
+    for (size_t i = 0; i < other.size() && !differs; ++i) differs = other[i] != first[i];
+    EXPECT_TRUE(differs) << "the seed reaches nothing in the fight";
+}
+
+TEST(PlaytestSoak, RoundAfterRoundLogsNothingAndLeavesNothingBehind) {
+    // Two and a half minutes sampled every two seconds; between rounds (nobody out) the counts
+    // must settle back.
+    std::vector<std::string> commands = {"step 300"};
+    for (int i = 0; i < 75; ++i) commands.push_back("auto 2");
+    const std::vector<json> answers = Play("--scene dojo --seed 3", commands, "soak");
+    ASSERT_EQ(answers.size(), commands.size());
+
+    // The last sample of each pause between rounds, once the fallen have gone.
+    std::vector<json> settled;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const json& a = answers[i];
+        EXPECT_EQ(a["problems"], json::array()) << "frame " << a["frame"];
+        ASSERT_TRUE(a["hero"].is_object()) << "frame " << a["frame"];
+        const bool pause = a["enemies"].empty() && a["game"]["round"].get<int>() >= 1;
+        if (!pause || i + 1 == answers.size()) continue;
+        const json& next = answers[i + 1];
+        if (!next["enemies"].empty() || next["game"]["round"] != a["game"]["round"])
+            settled.push_back(a);
+    }
+    ASSERT_GE(answers.back()["game"]["round"].get<int>(), 6) << "several rounds are played";
+    ASSERT_GE(settled.size(), 5u);
+    for (const json& a : settled) {
+        const json& use = a["inUse"];
+        EXPECT_EQ(use["orders"], 0) << "frame " << a["frame"];
+        EXPECT_EQ(use["actions"], 0) << "frame " << a["frame"];
+        EXPECT_EQ(use["facts"], 0) << "frame " << a["frame"];
+        EXPECT_LE(use["routines"].get<int>(), 2) << "frame " << a["frame"];
+    }
+    // The pools fill as each new kind and its corpse first come out (through round 3 here);
+    // from then on every pause holds the same scene.
+    std::vector<int> objects;
+    for (const json& a : settled)
+        if (a["game"]["round"].get<int>() >= 4) objects.push_back(a["inUse"]["objects"].get<int>());
+    ASSERT_GE(objects.size(), 2u);
+    for (int count : objects) EXPECT_LE(count, objects.front() + 4) << "objects pile up";
+}
