@@ -74,8 +74,10 @@ fs::path ArenaContent() {
 BenchArena& BenchArena::Get(int enemies) {
     // The game keeps its record and controllers in one instance each: one game per process,
     // going from arena to arena as it goes from level to level.
+    // A run of many frames can still thin the crowd (a finishing move kills whatever the
+    // health), so every run starts from a full arena.
     static BenchArena arena;
-    if (arena.enemies_ != enemies) arena.Enter(enemies);
+    if (arena.enemies_ != enemies || arena.Fighting() < enemies) arena.Enter(enemies);
     return arena;
 }
 
@@ -96,7 +98,7 @@ BenchArena::BenchArena() : content_(ArenaContent()) {
 void BenchArena::Enter(int enemies) {
     enemies_ = enemies;
     scene_ = ArenaName(enemies);
-    if (app_->GetWorld().SceneName() != scene_) app_->GetWorld().LoadScene(scene_);
+    app_->GetWorld().LoadScene(scene_);
     for (int i = 0; i < kMaxWarmUpFrames && Fighting() < enemies; ++i) app_->Frame(kFrame);
     autoplayer_->Begin();
     ready_ = Fighting() == enemies;

@@ -16,6 +16,12 @@ void BM_FightFrame(benchmark::State& state) {
     }
     int fighting = 0;
     for (auto _ : state) {
+        // A finishing move kills whatever the health; the crowd is made whole again off the clock.
+        if (arena.Fighting() < enemies) {
+            state.PauseTiming();
+            BenchArena::Get(enemies);
+            state.ResumeTiming();
+        }
         arena.Frame();
         fighting += arena.Fighting();
     }

@@ -2,7 +2,6 @@
 
 #include "ai/AiTypes.h"
 #include "animation/AnimationTypes.h"
-#include "app/ScaffoldDemo.h"
 #include "characters/CharactersTypes.h"
 #include "engine/scene/World.h"
 #include "presentation/PresentationTypes.h"
@@ -16,5 +15,4 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterAiTypes(types);
     RegisterAnimationTypes(types);
     RegisterUiTypes(types);
-    types.Add<ScaffoldDemo>();
 }

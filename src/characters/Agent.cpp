@@ -37,7 +37,7 @@ constexpr float FadeRate = 4;
 
 engine::SoundClip* RandomClip(const std::vector<engine::SoundClip*>& clips) {
     if (clips.empty()) return nullptr;
-    return clips[engine::Random::Range(0, static_cast<int>(clips.size()))];
+    return clips[engine::Random::Variant(static_cast<int>(clips.size()))];
 }
 
 }  // namespace

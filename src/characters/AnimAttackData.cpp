@@ -75,7 +75,7 @@ void AnimAttackData::FindTrailParts(bool trailRendererFirst) {
     if (engine::Transform* dust = Trail->GetTransform().Find("dust")) {
         Dust = &dust->GetObject();
         AnimationDust = Dust->Get<engine::Animation>();
-        if (auto* r = Dust->Get<engine::Renderer>()) MaterialDust = r->InstanceMaterial();
+        if (auto* r = Dust->GetInChildren<engine::Renderer>()) MaterialDust = r->InstanceMaterial();
     }
     if (Parent) Animation = Parent->GetObject().Get<engine::Animation>();
 

@@ -262,7 +262,13 @@ void ComponentPlayer::Step() {
     if (!BufferedOrders.IsEmpty() && CouldAddnewOrder()) bb.OrderAdd(BufferedOrders.Dequeue());
     Controls.Update();
     UpdateButtons();
-    if (!IsZero(Controls.Joystick.Direction)) CreateOrderGoTo();
+    if (!IsZero(Controls.Joystick.Direction)) {
+        CreateOrderGoTo();
+    } else if (GOAPGoal* goal = Owner->CurrentGOAPGoal();
+               goal && goal->GoalType == E_GOAPGoals::E_GOTO) {
+        // The stick is let go: she stops rather than run on until something stands in her way.
+        CreateOrderStop();
+    }
     if (NewUIManager::Instance)
         NewUIManager::Instance->SetHealthPercent(bb.Health, bb.RealMaxHealth());
 }

@@ -43,5 +43,5 @@ void SoundDataManager::Start() {
 engine::SoundClip* SoundDataManager::ControlSound() const {
     if (ControlSounds.empty()) return nullptr;
     return ControlSounds[static_cast<size_t>(
-        engine::Random::Range(0, static_cast<int>(ControlSounds.size())))];
+        engine::Random::Variant(static_cast<int>(ControlSounds.size())))];
 }

@@ -1,18 +1,12 @@
 #include "ui/NewUIManager.h"
 
-#include "ui/NewShop.h"
-
-#include "characters/ComponentPlayer.h"
-#include "characters/Player.h"
 #include "core/ResManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Scrollbar.h"
 #include "engine/widgets/Sprite.h"
@@ -21,6 +15,9 @@
 #include "engine/widgets/Widget.h"
 #include "presentation/Achievements.h"
 #include "presentation/SoundDataManager.h"
+#include "ui/JoystackCc.h"
+#include "ui/NewPCControl.h"
+#include "ui/NewPhoneControl.h"
 #include "ui/NewShop.h"
 #include "ui/VornixManage.h"
 #include "world/Game.h"
@@ -72,7 +69,12 @@ void NewUIManager::Describe(engine::Fields& fields) {
     fields("all", all);
     fields("phone", phone);
     fields("joyMove", joyMove);
-    // The stick, the shop and the settings panels join the scene data with their components.
+    fields("joystackCc", joystackCc);
+    fields("shop", shop);
+    fields("pcControl", pcControl);
+    fields("phoneControl", phoneControl);
+    fields("speed", speed);
+    DescribeHandlers(fields);
 }
 
 void NewUIManager::OnCreate() {
@@ -83,76 +85,8 @@ void NewUIManager::Start() {
     isUse = false;
     // Shown as it is, uncapped, unlike the count.
     if (Game::Instance) ShowMoney(Game::Instance->Money());
-}
-
-void NewUIManager::Step() {
-    // The on-screen stick joins this once it is in the scene; until then only keys move the hero.
-    if (Player::Instance) KeyBoard();
-    FadeStep();
-}
-
-namespace {
-
-/// The stored key of an action: "new_" + action, with the key a fresh install plays with.
-struct KeyBinding {
-    const char* key;
-    engine::KeyCode fallback;
-};
-constexpr KeyBinding KeyUp{"new_up", engine::KeyCode::W};
-constexpr KeyBinding KeyDown{"new_down", engine::KeyCode::S};
-constexpr KeyBinding KeyLeft{"new_left", engine::KeyCode::A};
-constexpr KeyBinding KeyRight{"new_right", engine::KeyCode::D};
-constexpr KeyBinding KeyAttackX{"new_ax", engine::KeyCode::J};
-constexpr KeyBinding KeyAttackO{"new_ao", engine::KeyCode::K};
-constexpr KeyBinding KeyRoll{"new_roll", engine::KeyCode::Space};
-
-engine::KeyCode Bound(const KeyBinding& b) {
-    return static_cast<engine::KeyCode>(
-        engine::Preferences::GetInt(b.key, static_cast<int>(b.fallback)));
-}
-
-/// Two movement keys at once share the deflection, so a diagonal is not faster.
-constexpr float DiagonalScale = 0.75f;
-
-}  // namespace
-
-bool NewUIManager::KeyBoard() {
-    if (!Game::Instance || Game::Instance->GameState() != E_GameState::Game || !Player::Instance)
-        return false;
-    float x = 0, y = 0;
-    if (engine::Input::GetKey(Bound(KeyUp))) x -= speed;
-    if (engine::Input::GetKey(Bound(KeyDown))) x += speed;
-    if (engine::Input::GetKey(Bound(KeyLeft))) y -= speed;
-    if (engine::Input::GetKey(Bound(KeyRight))) y += speed;
-    if (x != 0 && y != 0) {
-        x *= DiagonalScale;
-        y *= DiagonalScale;
-    }
-    Player::Instance->GetPlayerControls().SetJoystick(x, y);
-    if (engine::Input::GetKeyDown(Bound(KeyAttackX))) AtkX();
-    if (engine::Input::GetKeyDown(Bound(KeyAttackO))) AtkO();
-    if (engine::Input::GetKeyDown(Bound(KeyRoll))) Roll();
-    return x != 0 || y != 0;
-}
-
-void NewUIManager::AtkX() {
-    if (!Player::Instance) return;
-    if (isUse)
-        Player::Instance->CreateOrderUse();
-    else
-        Player::Instance->CreateOrderAttack(E_AttackType::X);
-}
-
-void NewUIManager::AtkO() {
-    if (Player::Instance) Player::Instance->CreateOrderAttack(E_AttackType::O);
-}
-
-void NewUIManager::Roll() {
-    if (Player::Instance) Player::Instance->CreateOrderDodge();
-}
-
-void NewUIManager::Use() {
-    if (Player::Instance) Player::Instance->CreateOrderUse();
+    SetPhoneBtn();
+    SetPhone();
 }
 
 void NewUIManager::FadeIn(float duration, float to) {
@@ -309,26 +243,6 @@ void NewUIManager::ShowBloodSplash() {
 void NewUIManager::PlayButtonSound() {
     if (!Audio || !SoundDataManager::Instance) return;
     if (auto* clip = SoundDataManager::Instance->ControlSound()) Audio->PlayOneShot(clip);
-}
-
-// ---------------------------------------------------------------------------------- pause and shop
-
-void NewUIManager::ShowIngameMenu() {
-    if (ingame) ingame->SetActive(true);
-    engine::Time::SetScale(0);
-    if (Game::Instance) Game::Instance->SetGameState(E_GameState::IngameMenu);
-}
-
-void NewUIManager::HideIngameMenu() {
-    if (ingame) ingame->SetActive(false);
-    engine::Time::SetScale(1);
-    if (Game::Instance) Game::Instance->SetGameState(E_GameState::Game);
-}
-
-void NewUIManager::HideShop(bool /*saveResult*/) {
-    if (shop) shop->GetObject().SetActive(false);
-    // The time scale is left alone: the camera rig writes its own once the state is Game again.
-    if (Game::Instance) Game::Instance->SetGameState(E_GameState::Game);
 }
 
 void NewBlood::Describe(engine::Fields& fields) {

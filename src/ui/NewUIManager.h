@@ -144,12 +144,18 @@ public:
     void ShowPCControls();
     void ClosePhoneControl();
     void HidePCControls();
+    /// Opens the key-binding panel over the pause panel, with its captions filled in.
+    void OpenKeyBinding();
 
     // --- shop ---
     void ShowShop();
     void HideShop(bool saveResult);
 
 private:
+    /// The operations that scene data binds buttons and toggles to.
+    void DescribeHandlers(engine::Fields& fields);
+    /// Escape closes the topmost open panel, or pauses when none is open.
+    void Escape();
     /// One frame of the fade.
     void FadeStep();
     engine::Routine ShowNumbers(int from, int to, float time);

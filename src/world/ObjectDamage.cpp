@@ -48,6 +48,6 @@ void ObjectDamage::Step() {
 
     TestTime = now + NextDamageDelay;
     if (Audio && !SoundHit.empty())
-        Audio->PlayOneShot(SoundHit[engine::Random::Range(0, static_cast<int>(SoundHit.size()))]);
+        Audio->PlayOneShot(SoundHit[engine::Random::Variant(static_cast<int>(SoundHit.size()))]);
     hero->ReceiveEnviromentDamage(Damage, hero->Forward() * kPushBack);
 }

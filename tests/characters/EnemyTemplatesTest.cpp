@@ -23,6 +23,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -291,14 +292,69 @@ TEST_F(EnemyTemplatesTest, EveryClipAnEnemySetAsksForIsBakedAndFitsItsRecords) {
     }
 }
 
-TEST_F(EnemyTemplatesTest, CorpsesFallAndHoldAndTheArrowHasABody) {
-    const char* kinds[] = {"Swordsman", "Peasant", "TwoSwordsman", "PeasantLow", "SwordsmanLow"};
-    std::vector<std::string> paths = {"Enemies/DeadBowmanH", "Enemies/DeadBowmanV"};
-    for (const char* kind : kinds)
-        for (const char* cut : {"HLegs", "HHead", "HBody", "VFront", "VSide"})
-            paths.push_back(std::string("Enemies/Dead") + kind + cut);
+std::string Describe(engine::Transform& body, const std::vector<engine::Transform*>& weapons,
+                     float out) {
+    std::string text;
+    for (engine::Transform* w : weapons) {
+        const engine::Vec3 tip = body.InverseTransformPoint(w->TransformPoint({0, 0, out}));
+        text +=
+            fmt::format("{} at {:.2f} {:.2f} {:.2f}; ", w->GetObject().Name(), tip.x, tip.y, tip.z);
+    }
+    return text;
+}
 
-    for (const auto& path : paths) {
+TEST_F(EnemyTemplatesTest, EveryBlowHasAWeaponOutInFrontAtItsHitTime) {
+    // Blades and hafts run along their bone's forward axis; 0.6 m out is on every weapon.
+    constexpr float Out = 0.6f;
+    for (const Kind& k : Kinds) {
+        if (k.type == E_EnemyType::Bowman || k.type == E_EnemyType::BossOrochi) continue;
+        SCOPED_TRACE(k.path);
+        engine::Object* o = Spawn(k.path);
+        ASSERT_NE(o, nullptr);
+        auto* anims = o->Get<engine::Animation>();
+        auto* set = o->Get<AnimSet>();
+        ASSERT_TRUE(anims && set);
+        std::vector<engine::Transform*> weapons;
+        for (const char* bone : {"sword", "sword_l"})
+            if (auto* t = o->GetTransform().FindDeep(bone)) weapons.push_back(t);
+        ASSERT_FALSE(weapons.empty());
+        for (const AnimAttackData* r : AskEverything(*set).records) {
+            if (r->AnimName.empty()) continue;
+            SCOPED_TRACE(r->AnimName);
+            anims->Sample(r->AnimName, r->HitTime * anims->State(r->AnimName)->Speed);
+            bool inFront = false;
+            for (engine::Transform* w : weapons) {
+                const engine::Vec3 tip =
+                    o->GetTransform().InverseTransformPoint(w->TransformPoint({0, 0, Out}));
+                inFront |= tip.z > 0.45f && std::abs(tip.x) < tip.z && tip.y > 0 && tip.y < 1.9f;
+            }
+            EXPECT_TRUE(inFront) << "the blow lands with no weapon towards the target: "
+                                 << Describe(o->GetTransform(), weapons, Out);
+        }
+        o->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(EnemyTemplatesTest, CorpsesFallAndHoldAndTheArrowHasABody) {
+    // Each cut throws its own piece of the body, bound to a bone of that name.
+    struct Cut {
+        const char* name;
+        const char* piece;
+    };
+    constexpr Cut cuts[] = {{"HLegs", "cut_legs"},
+                            {"HHead", "cut_head"},
+                            {"HBody", "cut_lower"},
+                            {"VFront", "cut_right"},
+                            {"VSide", "cut_front"}};
+    const char* kinds[] = {"Swordsman", "Peasant", "TwoSwordsman", "PeasantLow", "SwordsmanLow"};
+    std::vector<std::pair<std::string, std::string>> paths = {{"Enemies/DeadBowmanH", "cut_lower"},
+                                                              {"Enemies/DeadBowmanV", "cut_right"}};
+    for (const char* kind : kinds)
+        for (const Cut& cut : cuts)
+            paths.emplace_back(std::string("Enemies/Dead") + kind + cut.name, cut.piece);
+
+    for (const auto& [path, piece] : paths) {
         SCOPED_TRACE(path);
         engine::Object* o = Spawn(path);
         ASSERT_NE(o, nullptr) << "missing from the baked content";
@@ -313,6 +369,7 @@ TEST_F(EnemyTemplatesTest, CorpsesFallAndHoldAndTheArrowHasABody) {
         ASSERT_TRUE(anims->Has(anims->DefaultClip));
         EXPECT_EQ(anims->State(anims->DefaultClip)->Wrap, engine::WrapMode::ClampForever);
         EXPECT_TRUE(anims->IsPlaying(anims->DefaultClip)) << "Activate starts the fall";
+        EXPECT_NE(o->GetTransform().FindDeep(piece), nullptr) << "a whole body, not cut";
         o->Destroy();
         Frames(1);
     }

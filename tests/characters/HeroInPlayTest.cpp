@@ -15,6 +15,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystemManager.h"
 #include "engine/physics/CharacterController.h"
@@ -60,6 +61,7 @@ protected:
         w.AddSystem(input);
         w.AddSystem(physics);
         w.AddSystem(SilentAudio());
+        engine::SoundClip::RegisterLoader(w.GetResources());
         engine::AnimationSystem::RegisterTypes(w.Types());
         engine::ParticleSystemManager::RegisterTypes(w.Types());
         engine::RenderSystem::RegisterTypes(w.Types());
@@ -181,7 +183,12 @@ TEST_F(HeroInPlayTest, KeysMoveHerAlongTheCamerasScreenWhicheverWaySheFaces) {
         EXPECT_LT(std::abs(moved.x * c.way.z - moved.z * c.way.x), 0.15f * along)
             << "off the camera's line";
         EXPECT_GT(engine::math::Dot(agent->Forward(), c.way), 0.95f);
-        Frames(30);  // she stops, facing the way she went: the next case starts from there
+        // Let go, she stops, facing the way she went: the next case starts from there.
+        Frames(30);
+        const engine::Vec3 stopped = hero->GetTransform().Position();
+        Frames(30);
+        EXPECT_LT(engine::math::Length(hero->GetTransform().Position() - stopped), 0.01f)
+            << "she runs on after the key is let go";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystemManager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +48,7 @@ protected:
         w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
         w.AddSystem(physics);
         w.AddSystem(SilentAudio());
+        engine::SoundClip::RegisterLoader(w.GetResources());
         engine::AnimationSystem::RegisterTypes(w.Types());
         engine::ParticleSystemManager::RegisterTypes(w.Types());
         engine::RenderSystem::RegisterTypes(w.Types());

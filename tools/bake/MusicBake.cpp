@@ -16,6 +16,8 @@ constexpr const char* SynthGain = "0.6";
 /// Peak level of the baked tune in dB: rendered music comes out quiet.
 constexpr const char* PeakDb = "-1";
 constexpr const char* VorbisQuality = "5";
+/// Level (before normalising) below which the end of a render counts as silence.
+constexpr const char* TailDb = "-60d";
 
 }  // namespace
 
@@ -30,7 +32,10 @@ void BakeMusic(const std::filesystem::path& in, const std::filesystem::path& out
     if (!std::filesystem::exists(midi)) throw BakeError("", "abc2midi made no tune (no X: field?)");
     RunTool({"fluidsynth", "-n", "-i", "-q", "-g", SynthGain, "-r", SampleRate, "-F", wave.string(),
              SoundFont, midi.string()});
-    RunTool({"sox", wave.string(), "-C", VorbisQuality, ogg.string(), "norm", PeakDb});
+    // The synthesiser renders seconds of silence after the last note; a looping track would
+    // fall quiet there each time round, so what lies below TailDb at the end is cut.
+    RunTool({"sox", wave.string(), "-C", VorbisQuality, ogg.string(), "reverse", "silence", "1",
+             "0.02", TailDb, "reverse", "norm", PeakDb});
     Publish(ogg, out);
 }
 

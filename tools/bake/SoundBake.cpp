@@ -2,6 +2,7 @@
 // normalised. A recipe reads like:
 //   {"layers": [{"source": "pinknoise", "length": 0.4, "bandpass": [900, 1.5],
 //                "attack": 0.12, "release": 0.25, "volume": -3}]}
+// The whole format, with the catalogue of the game's sounds, is in docs/content-sounds.md.
 
 #include "Bakers.h"
 #include "Process.h"
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -22,6 +24,9 @@ constexpr const char* VorbisQuality = "5";
 constexpr float MaxLayerSeconds = 30.0f;
 constexpr float MaxDelaySeconds = 30.0f;
 constexpr float AudibleHz = 20000.0f;
+/// Taken off each layer before its filters, so that resonant boosts do not clip; the final
+/// normalisation puts the level back.
+constexpr float LayerHeadroomDb = 18.0f;
 
 struct SourceKind {
     std::string_view name;
@@ -34,8 +39,51 @@ constexpr std::array SourceKinds{
     SourceKind{"sawtooth", true},    SourceKind{"pluck", true},
 };
 
+/// Fade curves by the names recipes use, and sox's letter for each.
+struct Curve {
+    std::string_view name;
+    const char* sox;
+};
+constexpr std::array Curves{Curve{"quarter", "q"}, Curve{"half", "h"}, Curve{"linear", "t"},
+                            Curve{"log", "l"}, Curve{"parabola", "p"}};
+
+/// How a further synth stage meets the one before it.
+constexpr std::array<std::string_view, 3> Combines{"amod", "fmod", "mix"};
+
 std::string Num(float v) {
     return fmt::format("{:.4f}", v);
+}
+
+const SourceKind& KindOf(const SourceNode& node) {
+    std::string source = node.String();
+    for (const auto& k : SourceKinds) {
+        if (k.name == source) return k;
+    }
+    node.Fail("unknown source '" + source +
+              "' (whitenoise, pinknoise, brownnoise, sine, square, triangle, sawtooth, pluck)");
+}
+
+/// The frequency word of a synth stage: "440", or a sweep "200-90" (exponential, the
+/// default) or "200:90" (linear).
+void AppendPitch(const SourceNode& stage, const SourceKind& kind, std::vector<std::string>& args) {
+    auto pitch = stage.Find("pitch");
+    if (!pitch) {
+        if (kind.pitched) stage.Fail("a tone needs a 'pitch' in Hz");
+        if (stage.Find("sweep")) stage["sweep"].Fail("noise has no pitch to sweep");
+        return;
+    }
+    if (!kind.pitched) pitch->Fail("noise has no pitch");
+    if (!pitch->IsArray()) {
+        if (stage.Find("sweep")) stage["sweep"].Fail("a sweep needs a pitch of [from, to]");
+        args.push_back(Num(pitch->Number(1.0f, AudibleHz)));
+        return;
+    }
+    auto range = pitch->ToVec2();
+    if (range.x < 1 || range.x > AudibleHz || range.y < 1 || range.y > AudibleHz)
+        pitch->Fail("pitches must be in 1..20000 Hz");
+    std::string sweep = stage.Find("sweep") ? stage["sweep"].String() : "exp";
+    if (sweep != "exp" && sweep != "linear") stage["sweep"].Fail("sweep is 'exp' or 'linear'");
+    args.push_back(Num(range.x) + (sweep == "exp" ? "-" : ":") + Num(range.y));
 }
 
 /// Further sox effects written out in the recipe: [["reverb", 30], ["tremolo", 12, 40]].
@@ -52,33 +100,31 @@ void AppendEffects(const SourceNode& list, std::vector<std::string>& args) {
 }
 
 std::vector<std::string> LayerCommand(const SourceNode& layer, const std::filesystem::path& wave) {
-    layer.AllowOnly({"source", "pitch", "start", "length", "volume", "highpass", "lowpass",
-                     "bandpass", "attack", "release", "effects"});
-    auto sourceNode = layer["source"];
-    std::string source = sourceNode.String();
-    const SourceKind* kind = nullptr;
-    for (const auto& k : SourceKinds) {
-        if (k.name == source) kind = &k;
-    }
-    if (!kind) {
-        sourceNode.Fail("unknown source '" + source +
-                        "' (whitenoise, pinknoise, brownnoise, sine, square, triangle, "
-                        "sawtooth, pluck)");
-    }
+    layer.AllowOnly({"source", "pitch", "sweep", "modulate", "start", "length", "volume",
+                     "highpass", "lowpass", "bandpass", "attack", "release", "curve", "effects"});
+    const SourceKind& kind = KindOf(layer["source"]);
     float length = layer["length"].Number(0.001f, MaxLayerSeconds);
-    std::vector<std::string> args{"sox", "-n", "-r",          SampleRate, "-c",        "1",
-                                  "-b",  "16", wave.string(), "synth",    Num(length), source};
-    if (auto pitch = layer.Find("pitch")) {
-        if (!kind->pitched) pitch->Fail("noise has no pitch");
-        if (pitch->IsArray()) {
-            auto range = pitch->ToVec2();
-            args.push_back(Num(range.x) + "-" + Num(range.y));
-        } else {
-            args.push_back(Num(pitch->Number(1.0f, AudibleHz)));
+    std::vector<std::string> args{"sox",         "-n",    "-r",        SampleRate,
+                                  "-c",          "1",     "-b",        "16",
+                                  wave.string(), "synth", Num(length), std::string(kind.name)};
+    AppendPitch(layer, kind, args);
+    // Further stages shape the first: a slow sine "amod" gives a growl or a flutter, "fmod"
+    // swings the pitch by the modulator's whole range (a siren more than a vibrato), "mix"
+    // adds a second voice before the filters.
+    if (auto modulate = layer.Find("modulate")) {
+        for (size_t i = 0; i < modulate->Size(); ++i) {
+            auto stage = modulate->At(i);
+            stage.AllowOnly({"source", "pitch", "sweep", "combine"});
+            const SourceKind& stageKind = KindOf(stage["source"]);
+            std::string combine = stage["combine"].String();
+            if (std::find(Combines.begin(), Combines.end(), combine) == Combines.end())
+                stage["combine"].Fail("combine is 'amod', 'fmod' or 'mix'");
+            args.insert(args.end(), {"synth", Num(length), std::string(stageKind.name), combine});
+            AppendPitch(stage, stageKind, args);
         }
-    } else if (kind->pitched) {
-        layer.Fail("a tone needs a 'pitch' in Hz");
     }
+    // synth makes full-scale waves; the filters and boosts after it need room to swing.
+    args.insert(args.end(), {"gain", Num(-LayerHeadroomDb)});
     if (auto hp = layer.Find("highpass"))
         args.insert(args.end(), {"highpass", Num(hp->Number(1, AudibleHz))});
     if (auto lp = layer.Find("lowpass"))
@@ -92,11 +138,21 @@ std::vector<std::string> LayerCommand(const SourceNode& layer, const std::filesy
     }
     float attack = layer.Number("attack", 0.0f);
     float release = layer.Number("release", 0.0f);
-    if (attack < 0 || release < 0 || attack + release > length) {
+    // A tenth of a millisecond of slack: recipes write times to the millisecond.
+    if (attack < 0 || release < 0 || attack + release > length + 1e-4f) {
         layer.Fail("attack and release must be positive and fit in the length");
     }
+    const char* curve = "q";
+    if (auto c = layer.Find("curve")) {
+        std::string name = c->String();
+        auto it = std::find_if(Curves.begin(), Curves.end(),
+                               [&](const Curve& k) { return k.name == name; });
+        if (it == Curves.end())
+            c->Fail("unknown curve '" + name + "' (quarter, half, linear, log, parabola)");
+        curve = it->sox;
+    }
     if (attack > 0 || release > 0) {
-        args.insert(args.end(), {"fade", "q", Num(attack), Num(length), Num(release)});
+        args.insert(args.end(), {"fade", curve, Num(attack), Num(length), Num(release)});
     }
     args.insert(args.end(), {"gain", Num(layer.Number("volume", 0.0f))});
     if (auto effects = layer.Find("effects")) AppendEffects(*effects, args);

@@ -4,8 +4,11 @@
 #include "characters/ComponentPlayer.h"
 #include "characters/Player.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "world/Game.h"
 #include "world/GameZoneBaze.h"
 #include "world/Mission.h"
@@ -13,7 +16,11 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -40,6 +47,52 @@ constexpr float ArrowDanger = 5.0f;
 constexpr float RollCooldown = 1.4f;
 /// How long the way out is held after a roll's tap, so the roll goes that way.
 constexpr float RollSteerSeconds = 0.25f;
+/// Closer than this (metres) a route point counts as reached.
+constexpr float WaypointReach = 0.6f;
+/// Seconds spent at a route point where something is used, for the lever or blow to play.
+constexpr float UseSeconds = 1.6f;
+/// Without coming this much (metres) closer to the route point in StuckSeconds, the hero
+/// rolls towards it to get free.
+constexpr float StuckProgress = 0.3f;
+constexpr float StuckSeconds = 2.5f;
+/// Seconds between two presses of a screen's continue button.
+constexpr float ScreenPressSeconds = 1.0f;
+/// The buttons that lead on from the comics and the score screen.
+constexpr std::array<std::string_view, 2> ContinueHandlers{"NewComics.Next",
+                                                           "NewScoreManager.LoadNextLevel"};
+
+#ifdef SG_PLAYTEST_ROUTES
+const std::filesystem::path DefaultRoutes = SG_PLAYTEST_ROUTES;
+#else
+const std::filesystem::path DefaultRoutes;
+#endif
+
+struct Waypoint {
+    Vec3 at{0};
+    bool use = false;
+};
+
+/// The route of `scene` in `folder`, or none; a route that cannot be read is logged.
+std::vector<Waypoint> LoadRoute(const std::filesystem::path& folder, const std::string& scene) {
+    std::vector<Waypoint> route;
+    const std::filesystem::path file = folder / (scene + ".json");
+    if (folder.empty() || !std::filesystem::exists(file)) return route;
+    std::ifstream in(file);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("waypoints") || !doc["waypoints"].is_array()) {
+        engine::Log::Warning("autoplayer: {} is not a route", file.string());
+        return route;
+    }
+    for (const nlohmann::json& w : doc["waypoints"]) {
+        const nlohmann::json at = w.value("at", nlohmann::json());
+        if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) {
+            engine::Log::Warning("autoplayer: a point of {} has no \"at\": [x, z]", file.string());
+            continue;
+        }
+        route.push_back({Vec3{at[0].get<float>(), 0, at[1].get<float>()}, w.value("use", false)});
+    }
+    return route;
+}
 
 Vec3 Flat(Vec3 v) {
     v.y = 0;
@@ -74,11 +127,17 @@ Fight CurrentFight() {
 /// every frame.
 class FightingAutoplayer : public Autoplayer {
 public:
+    FightingAutoplayer(std::filesystem::path routes, const engine::WidgetSystem* widgets)
+        : routes_(routes.empty() ? DefaultRoutes : std::move(routes)), widgets_(widgets) {}
+
     void Begin() override {
         comboStep_ = 0;
         nextTap_ = 0;
         nextRoll_ = 0;
         steerUntil_ = -1;
+        useUntil_ = -1;
+        nextPress_ = 0;
+        pickUpRoute_ = true;
     }
 
     void BeforeFrame(Controls& controls) override {
@@ -87,9 +146,22 @@ public:
         if (now + 0.5f < lastNow_) Begin();
         lastNow_ = now;
 
+        if (!Mission::Instance) {
+            Walk(controls, Vec3{0});
+            PressOn(controls, now);
+            return;
+        }
+        const std::string& scene = Mission::Instance->GetWorld().SceneName();
+        if (scene != routeScene_) {
+            routeScene_ = scene;
+            route_ = LoadRoute(routes_, scene);
+            pickUpRoute_ = true;
+        }
         Fight fight = CurrentFight();
         if (!fight.hero) {
             Walk(controls, Vec3{0});
+            // She died or the level starts again: the route goes on from where she stands.
+            pickUpRoute_ = true;
             return;
         }
         const Vec3 heroPos = fight.hero->Position();
@@ -108,8 +180,8 @@ public:
 
         Agent* target = Nearest(fight, heroPos);
         if (!target) {
-            Walk(controls, Vec3{0});
             comboStep_ = 0;
+            FollowRoute(controls, heroPos, now);
             return;
         }
         Vec3 toTarget = Flat(target->Position() - heroPos);
@@ -131,6 +203,79 @@ public:
     void End() override {}
 
 private:
+    /// Between fights: on to the next point of the route, using what is there.
+    void FollowRoute(Controls& controls, const Vec3& heroPos, float now) {
+        if (pickUpRoute_) {
+            PickUpRoute(heroPos);
+            pickUpRoute_ = false;
+        }
+        if (now < useUntil_) {
+            Walk(controls, Vec3{0});
+            return;
+        }
+        if (next_ >= route_.size()) {
+            Walk(controls, Vec3{0});
+            return;
+        }
+        const Waypoint& point = route_[next_];
+        const Vec3 toPoint = Flat(point.at - heroPos);
+        const float distance = Length(toPoint);
+        if (distance < WaypointReach) {
+            Walk(controls, Vec3{0});
+            if (point.use) {
+                controls.Tap(KeyCode::J);
+                useUntil_ = now + UseSeconds;
+            }
+            ++next_;
+            progressAt_ = now;
+            bestDistance_ = std::numeric_limits<float>::max();
+            return;
+        }
+        if (distance < bestDistance_ - StuckProgress) {
+            bestDistance_ = distance;
+            progressAt_ = now;
+        } else if (now - progressAt_ > StuckSeconds && now >= nextRoll_) {
+            Walk(controls, toPoint);
+            controls.Tap(KeyCode::Space);
+            nextRoll_ = now + RollCooldown;
+            steerUntil_ = now + RollSteerSeconds;
+            progressAt_ = now;
+            return;
+        }
+        Walk(controls, toPoint);
+    }
+
+    /// The route resumes at its point nearest the hero (the first of equals).
+    void PickUpRoute(const Vec3& heroPos) {
+        next_ = route_.size();
+        float best = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < route_.size(); ++i) {
+            const float d = Length(Flat(route_[i].at - heroPos));
+            if (d < best) {
+                best = d;
+                next_ = i;
+            }
+        }
+        bestDistance_ = std::numeric_limits<float>::max();
+        progressAt_ = engine::Time::SinceLevelLoad();
+    }
+
+    /// Outside a level: presses the button that leads on from a comic page or a score screen,
+    /// once a second; a main menu has none of them, so nothing is pressed there.
+    void PressOn(Controls& controls, float now) {
+        if (!widgets_ || now < nextPress_) return;
+        for (const engine::WidgetSystem::ButtonInfo& b : widgets_->VisibleButtons()) {
+            if (!b.enabled) continue;
+            bool leadsOn = false;
+            for (std::string_view h : ContinueHandlers) leadsOn = leadsOn || b.handler == h;
+            if (!leadsOn) continue;
+            controls.PointerDown(b.center);
+            controls.PointerUp(b.center);
+            nextPress_ = now + ScreenPressSeconds;
+            return;
+        }
+    }
+
     /// The nearest living enemy of the zone, or null.
     static Agent* Nearest(const Fight& fight, const Vec3& from) {
         if (!fight.zone) return nullptr;
@@ -213,6 +358,16 @@ private:
             controls.KeyUp(key);
     }
 
+    std::filesystem::path routes_;
+    const engine::WidgetSystem* widgets_ = nullptr;
+    std::string routeScene_;
+    std::vector<Waypoint> route_;
+    size_t next_ = 0;  ///< the route point walked to
+    bool pickUpRoute_ = true;
+    float bestDistance_ = std::numeric_limits<float>::max();
+    float progressAt_ = 0;
+    float useUntil_ = -1;
+    float nextPress_ = 0;
     int comboStep_ = 0;
     float nextTap_ = 0;
     float nextRoll_ = 0;
@@ -222,8 +377,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Autoplayer> MakeAutoplayer() {
-    return std::make_unique<FightingAutoplayer>();
+std::unique_ptr<Autoplayer> MakeAutoplayer(std::filesystem::path routes,
+                                           const engine::WidgetSystem* widgets) {
+    return std::make_unique<FightingAutoplayer>(std::move(routes), widgets);
 }
 
 }  // namespace playtest

@@ -1,5 +1,8 @@
 #include "playtest/Driver.h"
 
+#include "playtest/AudioRecorder.h"
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
@@ -57,8 +60,10 @@ double Number(float f) {
 
 }  // namespace
 
-Driver::Driver(engine::App& app, int fps)
-    : app_(app), frameSeconds_(1.0f / static_cast<float>(fps)), autoplayer_(MakeAutoplayer()) {
+Driver::Driver(engine::App& app, int fps, std::filesystem::path routes)
+    : app_(app),
+      frameSeconds_(1.0f / static_cast<float>(fps)),
+      autoplayer_(MakeAutoplayer(std::move(routes), &app.Widgets())) {
     InstallGameProbes(probes_);
     sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Warning)
@@ -144,7 +149,24 @@ void Driver::Run(const std::vector<std::string>& words) {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames && !app_.GetWorld().QuitRequested(); ++i) app_.Frame(frameSeconds_);
+    for (int i = 0; i < frames && !app_.GetWorld().QuitRequested(); ++i) Frame();
+}
+
+void Driver::Frame() {
+    app_.Frame(frameSeconds_);
+    if (recorder_) recorder_->Record(frameSeconds_);
+}
+
+bool Driver::RecordAudio(const std::filesystem::path& file, std::string& error) {
+    engine::AudioSystem* audio = engine::AudioSystem::Current();
+    if (!audio) {
+        error = "there is no sound system to record";
+        return false;
+    }
+    auto recorder = std::make_unique<AudioRecorder>();
+    if (!recorder->Open(*audio, file, error)) return false;
+    recorder_ = std::move(recorder);
+    return true;
 }
 
 void Driver::Auto(float seconds) {
@@ -155,7 +177,7 @@ void Driver::Auto(float seconds) {
     autoplayer_->Begin();
     for (int i = 0; i < frames && !world.QuitRequested(); ++i) {
         autoplayer_->BeforeFrame(controls);
-        app_.Frame(frameSeconds_);
+        Frame();
         if (world.SceneName() != scene || world.LoadPending()) break;
     }
     autoplayer_->End();

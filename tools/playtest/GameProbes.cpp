@@ -61,6 +61,17 @@ Agent* HeroAgent() {
     return Player::Instance ? Player::Instance->GetAgent() : nullptr;
 }
 
+/// Corpse pieces lying in the level now.
+int CorpsesOut() {
+    if (!Mission::Instance) return 0;
+    int out = 0;
+    for (const DeadHumanCache& kind : Mission::Instance->DeadBodies)
+        for (const auto& variant : kind.Cache)
+            for (const engine::Object* body : variant)
+                if (body && body->ActiveSelf()) ++out;
+    return out;
+}
+
 }  // namespace
 
 void InstallGameProbes(Probes& probes) {
@@ -79,6 +90,12 @@ void InstallGameProbes(Probes& probes) {
                 {"score", game->Score()},
                 {"hits", game->Hits()},
                 {"deaths", game->NumberOfDeath()},
+                {"criticals", game->NumberOfCriticals},
+                {"knockdowns", game->NumberOfKnockdowns},
+                {"breakBlocks", game->NumberOfBreakBlocks},
+                {"blocked", game->NumberOfBlockedHits},
+                {"injuries", game->NumberOfInjuries},
+                {"corpses", CorpsesOut()},
                 {"sword", static_cast<int>(game->SwordLevel)},
                 {"health", static_cast<int>(game->HealthLevel)},
                 {"combos", std::move(combos)}};

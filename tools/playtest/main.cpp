@@ -15,6 +15,8 @@ namespace {
 
 /// Runs are repeatable unless a seed is given.
 constexpr uint64_t DefaultSeed = 1;
+/// What a bad command line exits with; a recording that cannot start is one.
+constexpr int BadOptionExit = 2;
 
 void Answer(const nlohmann::ordered_json& answer) {
     std::cout << answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
@@ -39,7 +41,14 @@ int main(int argc, char** argv) {
     app.onContentError = [](const engine::ContentError& e) { Answer({{"error", e.Message()}}); };
     if (!app.Init(RegisterGameTypes)) return app.ExitCode();
 
-    playtest::Driver driver(app, options.fps);
+    playtest::Driver driver(app, options.fps, options.routesDir);
+    if (!options.recordAudio.empty()) {
+        std::string error;
+        if (!driver.RecordAudio(options.recordAudio, error)) {
+            std::fprintf(stderr, "playtest: --record-audio: %s\n", error.c_str());
+            return BadOptionExit;
+        }
+    }
     app.GetWorld().LoadScene(
         std::string(FirstScene.empty() ? std::string_view(options.scene) : FirstScene));
 

@@ -37,7 +37,7 @@ ParsedOptions ParseOptions(Program program, int argc, const char* const* argv) {
                  driver ? "playtest" : "seven-gates");
     AppOptions o;
     std::string size = fmt::format("{}x{}", o.width, o.height);
-    std::string dataDir, contentDir;
+    std::string dataDir, contentDir, recordAudio, routesDir;
     uint64_t seed = 0;
 
     cli.add_option("--scene", o.scene, "The scene to go to after the first one")
@@ -57,6 +57,10 @@ ParsedOptions ParseOptions(Program program, int argc, const char* const* argv) {
             ->capture_default_str()
             ->check(CLI::Range(1, MaxFps));
         cli.add_flag("--render", o.render, "Draw into an offscreen context (needed by shot)");
+        cli.add_option("--record-audio", recordAudio,
+                       "Write the sound of every frame run into this WAV file (float stereo)");
+        cli.add_option("--routes", routesDir,
+                       "Folder of the autoplayer's routes, SCENE.json each (default: its own)");
     } else {
         cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     }
@@ -90,6 +94,8 @@ ParsedOptions ParseOptions(Program program, int argc, const char* const* argv) {
     }
     o.dataDir = dataDir;
     o.contentDir = contentDir;
+    o.recordAudio = recordAudio;
+    o.routesDir = routesDir;
     if (seedOption && seedOption->count() > 0) o.seed = seed;
     result.options = std::move(o);
     return result;

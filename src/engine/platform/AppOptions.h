@@ -30,6 +30,10 @@ struct AppOptions {
     int fps = 60;
     /// Draw into an offscreen GL context.
     bool render = false;
+    /// Record the mix of every frame run into this WAV file; empty: no recording.
+    std::filesystem::path recordAudio;
+    /// The autoplayer's routes, one file a scene; empty: the ones kept with the driver.
+    std::filesystem::path routesDir;
 };
 
 /// What reading the command line came to: options to run with, or an exit with a message

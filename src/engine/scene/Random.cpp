@@ -9,10 +9,21 @@ std::mt19937_64& Engine() {
     static std::mt19937_64 engine{20261229};
     return engine;
 }
+std::mt19937_64& VariantEngine() {
+    static std::mt19937_64 engine{~uint64_t{20261229}};
+    return engine;
+}
 }  // namespace
 
 void Seed(uint64_t seed) {
     Engine().seed(seed);
+    VariantEngine().seed(~seed);
+}
+
+int Variant(int count) {
+    if (count <= 1) return 0;
+    std::uniform_int_distribution<int> d(0, count - 1);
+    return d(VariantEngine());
 }
 
 int Range(int lo, int hi) {

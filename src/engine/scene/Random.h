@@ -13,4 +13,9 @@ float Range(float lo, float hi);
 /// 0..1 inclusive.
 float Value();
 
+/// Which of `count` variants to use (0 when count <= 1): which cut or step sound plays, say.
+/// Drawn from a stream of its own, seeded by Seed as well, so that content gaining or losing
+/// variants leaves every other draw of a seeded run as it was.
+int Variant(int count);
+
 }  // namespace engine::Random

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, FoeInTheHall,
                                            Foe{"Bowman", "bowFire", false, true, true},
                                            Foe{"TwoSwordsMan", "attackWhirl", true, true, true},
                                            Foe{"MiniBoss01", "attackRollStart", true, true, false},
-                                           Foe{"BossOrochi", "attackX", true, false, false}),
+                                           Foe{"BossOrochi", "attackX", true, true, false}),
                          [](const auto& info) { return std::string(info.param.type); });
 
 TEST(FoeSpecials, TheArcherHurtsFromAfarAndTheSerpentCountersInPhases) {

@@ -88,10 +88,10 @@ TEST(PlaytestSoak, TheSameSeedAndCommandsPlayTheSameFight) {
 }
 
 TEST(PlaytestSoak, RoundAfterRoundLogsNothingAndLeavesNothingBehind) {
-    // Two and a half minutes sampled every two seconds; between rounds (nobody out) the counts
-    // must settle back.
+    // Three minutes sampled every two seconds (six rounds, whatever the seed); between rounds
+    // (nobody out) the counts must settle back.
     std::vector<std::string> commands = {"step 300"};
-    for (int i = 0; i < 75; ++i) commands.push_back("auto 2");
+    for (int i = 0; i < 90; ++i) commands.push_back("auto 2");
     const std::vector<json> answers = Play("--scene dojo --seed 3", commands, "soak");
     ASSERT_EQ(answers.size(), commands.size());
 
@@ -103,9 +103,9 @@ TEST(PlaytestSoak, RoundAfterRoundLogsNothingAndLeavesNothingBehind) {
         ASSERT_TRUE(a["hero"].is_object()) << "frame " << a["frame"];
         const bool pause = a["enemies"].empty() && a["game"]["round"].get<int>() >= 1;
         if (!pause || i + 1 == answers.size()) continue;
-        const json& next = answers[i + 1];
-        if (!next["enemies"].empty() || next["game"]["round"] != a["game"]["round"])
-            settled.push_back(a);
+        // The round counts on as soon as its last enemy falls, so only the next enemies
+        // coming out end a pause.
+        if (!answers[i + 1]["enemies"].empty()) settled.push_back(a);
     }
     ASSERT_GE(answers.back()["game"]["round"].get<int>(), 6) << "several rounds are played";
     ASSERT_GE(settled.size(), 5u);

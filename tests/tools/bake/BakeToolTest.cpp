@@ -84,6 +84,16 @@ TEST_F(BakeTool, BadSourceGivesOneLineWithFilePlaceAndReason) {
          "/clips/0/keys/0/t", "first key is at 0"},
         {"sound", "noise.sound.json", R"({"layers": [{"source": "rain", "length": 1}]})",
          "/layers/0/source", "unknown source 'rain'"},
+        {"sound", "curve.sound.json",
+         R"({"layers": [{"source": "pinknoise", "length": 1, "release": 0.5, "curve": "exp"}]})",
+         "/layers/0/curve", "unknown curve 'exp'"},
+        {"sound", "combine.sound.json",
+         R"({"layers": [{"source": "pinknoise", "length": 1,
+                         "modulate": [{"source": "sine", "pitch": 30, "combine": "ring"}]}]})",
+         "/layers/0/modulate/0/combine", "combine is 'amod', 'fmod' or 'mix'"},
+        {"sound", "sweep.sound.json",
+         R"({"layers": [{"source": "whitenoise", "length": 1, "sweep": "linear"}]})",
+         "/layers/0/sweep", "noise has no pitch to sweep"},
         {"json", "table.json", "[{\"key\": \"a\",}]", "line 1, column", "unexpected"},
     };
     for (const auto& c : cases) {
@@ -119,6 +129,48 @@ TEST_F(BakeTool, LayeredSoundBakesToLoudOggAsLongAsItsLongestLayer) {
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::abs(s));
     EXPECT_GT(peak, 0.5f) << "normalised, not left quiet";
+}
+
+TEST_F(BakeTool, AModulatedLayerPulsesAtTheModulatorsRate) {
+    // A steady tone, and the same tone under a 4 Hz amplitude modulator: a growl or a flutter
+    // is made this way, so the stage must reach sox.
+    auto steady = Write("steady.sound.json",
+                        R"({"layers": [{"source": "sine", "pitch": 300, "length": 1}]})");
+    auto pulsing = Write("pulsing.sound.json", R"({"layers": [{"source": "sine", "pitch": 300,
+        "length": 1, "modulate": [{"source": "sine", "pitch": 4, "combine": "amod"}]}]})");
+    auto windowLevels = [&](const fs::path& recipe) {
+        auto out = dir / (recipe.stem().string() + ".ogg");
+        auto result = RunBake({"sound", recipe.string(), out.string()}, dir / "log");
+        EXPECT_EQ(result.status, 0) << result.errors;
+        SF_INFO info{};
+        SNDFILE* file = sf_open(out.c_str(), SFM_READ, &info);
+        std::vector<float> levels;
+        if (!file) return levels;
+        std::vector<float> samples(static_cast<size_t>(info.frames));
+        sf_readf_float(file, samples.data(), info.frames);
+        sf_close(file);
+        // Peaks of 20 ms windows, a twelfth of the modulator's period.
+        const size_t window = static_cast<size_t>(info.samplerate / 50);
+        for (size_t at = 0; at + window <= samples.size(); at += window) {
+            float peak = 0;
+            for (size_t i = at; i < at + window; ++i) peak = std::max(peak, std::abs(samples[i]));
+            levels.push_back(peak);
+        }
+        return levels;
+    };
+    auto steadyLevels = windowLevels(steady);
+    auto pulsingLevels = windowLevels(pulsing);
+    ASSERT_FALSE(steadyLevels.empty());
+    ASSERT_FALSE(pulsingLevels.empty());
+    auto [steadyLow, steadyHigh] = std::minmax_element(steadyLevels.begin(), steadyLevels.end());
+    EXPECT_GT(*steadyLow, 0.8f * *steadyHigh) << "an unmodulated tone holds its level";
+    auto [low, high] = std::minmax_element(pulsingLevels.begin(), pulsingLevels.end());
+    EXPECT_LT(*low, 0.2f * *high) << "the modulator's troughs silence the tone";
+    // Four troughs in the second: count the falls below half of the loudest window.
+    int troughs = 0;
+    for (size_t i = 1; i < pulsingLevels.size(); ++i)
+        if (pulsingLevels[i] < 0.5f * *high && pulsingLevels[i - 1] >= 0.5f * *high) ++troughs;
+    EXPECT_NEAR(troughs, 4, 1);
 }
 
 TEST_F(BakeTool, JsonIsCopiedAsWrittenAndSvgBecomesPng) {

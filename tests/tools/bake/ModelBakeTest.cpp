@@ -180,3 +180,20 @@ TEST(Reach, APlantedFootMovesExactlyWithItsTargetSoItDoesNotSkate) {
 }
 
 }  // namespace
+
+TEST(Ribbon, AStripBetweenTwoEdgesShowsBothFacesAndNeedsEdgesOfOneLength) {
+    auto model = [](const char* edges) {
+        return bake::BuildModel(bake::ParseJson(std::string(R"({"name": "trail", "parts": [
+            {"shape": "ribbon", "color": "#ffffff", "edges": )") +
+                                                edges + "}]}"));
+    };
+    // Two quads of the strip, each drawn from both sides: a trail seen from above or below.
+    const bake::Model m =
+        model("[[[0, 1, 0], [0.5, 1, 0.5], [1, 1, 0]], [[0, 2, 0], [0.6, 2, 0.6], [1.2, 2, 0]]]");
+    ASSERT_EQ(m.mesh.positions.size(), 2u * 2u * 2u * 3u);
+    int up = 0, down = 0;
+    for (size_t i = 0; i < m.mesh.normals.size(); i += 3) (m.mesh.normals[i].z > 0 ? up : down)++;
+    EXPECT_EQ(up, down);
+    EXPECT_THROW(model("[[[0, 1, 0], [1, 1, 0]], [[0, 2, 0]]]"), bake::BakeError);
+    EXPECT_THROW(model("[[[0, 1, 0], [1, 1, 0]]]"), bake::BakeError);
+}

@@ -3,6 +3,7 @@
 #include "../Bakers.h"
 #include "../Process.h"
 #include "../Source.h"
+#include "Cut.h"
 #include "Geometry.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -200,7 +202,27 @@ Solid ReadShape(const SourceNode& part) {
         s.Transform(glm::scale(Mat4(1.0f), size * 0.5f));
         return s;
     }
-    shapeNode.Fail("unknown shape '" + shape + "' (box, extrude, lathe, sweep, sphere, rock)");
+    if (shape == "ribbon") {
+        // A strip between two edges walked side by side, seen from both faces: a sword trail
+        // runs from the blade's inner edge to its tip at each moment of the swing.
+        auto edges = part["edges"];
+        if (edges.Size() != 2) edges.Fail("needs two edges, inner and outer");
+        auto inner = edges.At(0), outer = edges.At(1);
+        if (inner.Size() < 2) inner.Fail("an edge needs at least 2 points");
+        if (outer.Size() != inner.Size()) outer.Fail("needs as many points as the inner edge");
+        Solid s;
+        for (size_t i = 1; i < inner.Size(); ++i) {
+            const Vec3 a = inner.At(i - 1).ToVec3(), b = outer.At(i - 1).ToVec3();
+            const Vec3 c = outer.At(i).ToVec3(), d = inner.At(i).ToVec3();
+            s.Add(a, b, c);
+            s.Add(a, c, d);
+            s.Add(a, c, b);
+            s.Add(a, d, c);
+        }
+        return s;
+    }
+    shapeNode.Fail("unknown shape '" + shape +
+                   "' (box, extrude, lathe, sweep, ribbon, sphere, rock)");
 }
 
 struct Placement {
@@ -330,8 +352,81 @@ void Emit(const Solid& solid, Vec3 color, float jitter, uint32_t seed, const Bin
     }
 }
 
+/// A plane that parts the body: what lies in front of it goes rigidly with `bone`.
+struct CutSpec {
+    Plane plane;
+    int bone = -1;
+    Vec3 cap{0};
+    std::vector<int> only;  ///< cuts only the parts bound to these bones; empty: every part
+};
+
+std::vector<CutSpec> ReadCuts(const SourceNode& root, const Rig& rig,
+                              const std::map<std::string, Vec3>& palette) {
+    std::vector<CutSpec> cuts;
+    auto list = root.Find("cuts");
+    if (!list) return cuts;
+    if (rig.Empty() && list->Size() > 0) list->Fail("cuts need bones");
+    for (size_t i = 0; i < list->Size(); ++i) {
+        auto c = list->At(i);
+        c.AllowOnly({"at", "normal", "bone", "cap", "only"});
+        CutSpec cut;
+        cut.plane.at = c["at"].ToVec3();
+        Vec3 n = c["normal"].ToVec3();
+        if (glm::length(n) < 1e-5f) c["normal"].Fail("a normal must not be zero");
+        cut.plane.normal = glm::normalize(n);
+        cut.bone = BoneIndex(rig, c["bone"], c["bone"].String());
+        cut.cap =
+            c.Find("cap") ? ReadColor(c["cap"], palette) : SrgbToLinear({0.42f, 0.07f, 0.08f});
+        if (auto only = c.Find("only")) {
+            for (size_t b = 0; b < only->Size(); ++b)
+                cut.only.push_back(BoneIndex(rig, only->At(b), only->At(b).String()));
+        }
+        cuts.push_back(cut);
+    }
+    return cuts;
+}
+
+/// Emits a solid as the cuts leave it: each piece in front of a cut goes with that cut's bone,
+/// and the cut faces take the cap colour.
+void EmitCut(const Solid& solid, Vec3 color, float jitter, uint32_t seed, const Binding& binding,
+             const std::vector<CutSpec>& cuts, const Light& light, BakedMesh& mesh) {
+    struct Piece {
+        Solid solid;
+        Binding binding;
+        bool cap = false;
+        Vec3 capColor{0};
+    };
+    std::vector<Piece> pieces{{solid, binding, false, {}}};
+    for (const CutSpec& cut : cuts) {
+        Binding rigid;
+        rigid.bone = cut.bone;
+        std::vector<Piece> next;
+        for (const Piece& piece : pieces) {
+            if (!cut.only.empty() &&
+                std::find(cut.only.begin(), cut.only.end(), piece.binding.bone) == cut.only.end()) {
+                next.push_back(piece);
+                continue;
+            }
+            CutSolid halves = Cut(piece.solid, cut.plane);
+            next.push_back({std::move(halves.kept), piece.binding, piece.cap, piece.capColor});
+            next.push_back({std::move(halves.severed), rigid, piece.cap, piece.capColor});
+            next.push_back({std::move(halves.keptCap), piece.binding, true, cut.cap});
+            next.push_back({std::move(halves.severedCap), rigid, true, cut.cap});
+        }
+        pieces = std::move(next);
+    }
+    for (const Piece& piece : pieces) {
+        if (piece.solid.corners.empty()) continue;
+        if (piece.cap)
+            Emit(piece.solid, piece.capColor, 0, seed, piece.binding, light, mesh);
+        else
+            Emit(piece.solid, color, jitter, seed, piece.binding, light, mesh);
+    }
+}
+
 void BuildParts(const SourceNode& root, const Rig& rig, const std::map<std::string, Vec3>& palette,
                 const Light& light, BakedMesh& mesh) {
+    const std::vector<CutSpec> cuts = ReadCuts(root, rig, palette);
     std::map<std::string, const Json*> templates;
     if (auto t = root.Find("templates")) {
         if (!t->IsObject()) t->Fail("expected an object of named parts");
@@ -351,10 +446,11 @@ void BuildParts(const SourceNode& root, const Rig& rig, const std::map<std::stri
             merged.erase("use");
         }
         SourceNode part(merged, given.Place());
-        part.AllowOnly({"name",    "use",      "shape",   "size",  "bevel",  "outline", "depth",
-                        "profile", "segments", "section", "sides", "radius", "path",    "widths",
-                        "taper",   "up",       "detail",  "rough", "seed",   "at",      "rot",
-                        "scale",   "color",    "jitter",  "bone",  "blend",  "mirror",  "scatter"});
+        part.AllowOnly({"name",  "use",     "shape",    "size",    "bevel",  "outline",
+                        "depth", "profile", "segments", "section", "sides",  "radius",
+                        "path",  "widths",  "taper",    "up",      "detail", "rough",
+                        "seed",  "at",      "rot",      "scale",   "color",  "jitter",
+                        "bone",  "blend",   "mirror",   "scatter", "edges"});
         // A list of names lets each scattered copy pick one.
         std::vector<Vec3> colors;
         auto colorNode = part["color"];
@@ -378,10 +474,11 @@ void BuildParts(const SourceNode& root, const Rig& rig, const std::map<std::stri
                 std::min(colors.size() - 1,
                          static_cast<size_t>(placement.pick * static_cast<float>(colors.size())));
             Vec3 color = colors[pick];
-            Emit(solid, color, jitter, placement.seed, binding, light, mesh);
+            EmitCut(solid, color, jitter, placement.seed, binding, cuts, light, mesh);
             if (mirror) {
                 solid.MirrorX();
-                Emit(solid, color, jitter, placement.seed + 1, mirroredBinding, light, mesh);
+                EmitCut(solid, color, jitter, placement.seed + 1, mirroredBinding, cuts, light,
+                        mesh);
             }
         }
     }
@@ -521,7 +618,7 @@ std::vector<Clip> ReadClips(const SourceNode& root, const Rig& rig) {
 Model BuildModel(const Json& json) {
     SourceNode root(json, "");
     root.AllowOnly({"name", "palette", "light", "bones", "templates", "parts", "poses", "clips",
-                    "samplesPerSecond"});
+                    "cuts", "samplesPerSecond"});
     Model model;
     model.name = root.String("name", "model");
     std::map<std::string, Vec3> palette;
@@ -540,12 +637,44 @@ Model BuildModel(const Json& json) {
     return model;
 }
 
+Json WithBase(const Json& source, const std::filesystem::path& folder,
+              std::vector<std::filesystem::path>& read) {
+    auto it = source.find("base");
+    if (it == source.end()) return source;
+    if (!it->is_string()) throw BakeError("/base", "expected the name of a model beside this one");
+    auto file = folder / (it->get<std::string>() + ".model.json");
+    if (std::find(read.begin(), read.end(), file) != read.end())
+        throw BakeError("/base", "'" + it->get<std::string>() + "' builds on itself");
+    if (!std::filesystem::exists(file))
+        throw BakeError("/base", "no model '" + it->get<std::string>() + "' beside this one");
+    read.push_back(file);
+    Json merged = WithBase(LoadJson(file), folder, read);
+    for (const auto& [key, value] : source.items()) {
+        if (key == "base") continue;
+        // Lists add to the base's; named tables lay over it; anything else replaces it.
+        if (value.is_array() && merged.contains(key) && merged[key].is_array()) {
+            for (const auto& item : value) merged[key].push_back(item);
+        } else if (value.is_object() && merged.contains(key) && merged[key].is_object()) {
+            for (const auto& [name, entry] : value.items()) merged[key][name] = entry;
+        } else {
+            merged[key] = value;
+        }
+    }
+    return merged;
+}
+
 void BakeModel(const std::filesystem::path& in, const std::filesystem::path& out) {
-    Model model = BuildModel(LoadJson(in));
+    std::vector<std::filesystem::path> read;
+    Model model = BuildModel(WithBase(LoadJson(in), in.parent_path(), read));
     TempDir work(out);
     auto glb = work.Path() / "model.glb";
     WriteGlb(model, glb);
     Publish(glb, out);
+    // The build rebakes this model when a model it builds on changes.
+    std::ofstream deps(out.string() + ".d");
+    deps << out.string() << ":";
+    for (const auto& file : read) deps << " " << std::filesystem::absolute(file).string();
+    deps << "\n";
 }
 
 }  // namespace bake

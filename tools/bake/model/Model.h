@@ -36,6 +36,12 @@ struct Model {
 /// Builds a model from its source; throws BakeError naming the place in the document.
 Model BuildModel(const nlohmann::json& source);
 
+/// A source that names a `base` (a model in `folder`) laid over that base: lists (bones, parts,
+/// clips, cuts) add to the base's, named tables (palette, templates, poses) lay over it, other
+/// values replace it. Every file read is added to `read`.
+nlohmann::json WithBase(const nlohmann::json& source, const std::filesystem::path& folder,
+                        std::vector<std::filesystem::path>& read);
+
 /// Writes a binary glTF 2.0 file (right-handed: z mirrored, winding turned round).
 void WriteGlb(const Model& model, const std::filesystem::path& out);
 

@@ -26,6 +26,18 @@ Quat FromTo(Vec3 a, Vec3 b) {
     return glm::normalize(Quat(1.0f + d, c.x, c.y, c.z));
 }
 
+/// The rotation that turns the frame of direction `a0` and side `p0` into that of `a1` and `p1`
+/// (the sides need not be square to the directions).
+Quat Align(Vec3 a0, Vec3 p0, Vec3 a1, Vec3 p1) {
+    auto frame = [](Vec3 a, Vec3 p) {
+        a = glm::normalize(a);
+        p -= a * glm::dot(p, a);
+        p = glm::normalize(p);
+        return glm::mat3(a, p, glm::cross(a, p));
+    };
+    return glm::normalize(glm::quat_cast(frame(a1, p1) * glm::transpose(frame(a0, p0))));
+}
+
 }  // namespace
 
 void Pose::Merge(const Pose& over) {
@@ -113,7 +125,14 @@ void Rig::Reach(int end, const Vec3& target, std::vector<Quat>& rotations,
     Vec3 joint = root + dir * along + pole * out;
     Vec3 reached = root + dir * d;
 
-    Quat upperWorld = FromTo(wr[upper] * translations[lower], joint - root) * wr[upper];
+    // The upper bone turns so that the limb's plane holds the bend, rather than by the
+    // shortest arc: that arc twists wildly near a full reversal (an arm raised overhead), and
+    // the player blends each bone alone between samples, which would swing the hand about.
+    const Vec3 upperDir = wr[upper] * translations[lower];
+    const Vec3 restSide = aboveRot * bones[lower].bend;
+    Quat upperWorld = glm::length(glm::cross(glm::normalize(upperDir), restSide)) > 1e-4f
+                          ? Align(upperDir, restSide, joint - root, pole) * wr[upper]
+                          : FromTo(upperDir, joint - root) * wr[upper];
     rotations[upper] = glm::inverse(aboveRot) * upperWorld;
     Quat lowerWorld = upperWorld * rotations[lower];
     lowerWorld = FromTo(lowerWorld * translations[end], reached - joint) * lowerWorld;
