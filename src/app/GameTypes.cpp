@@ -4,6 +4,7 @@
 #include "animation/AnimationTypes.h"
 #include "characters/CharactersTypes.h"
 #include "engine/scene/World.h"
+#include "legacy_ui/LegacyUiTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ui/UiTypes.h"
 #include "world/WorldTypes.h"
@@ -15,4 +16,5 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterAiTypes(types);
     RegisterAnimationTypes(types);
     RegisterUiTypes(types);
+    RegisterLegacyUiTypes(types);
 }

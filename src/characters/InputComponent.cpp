@@ -35,6 +35,10 @@ float TouchEvent::GetTouchTime() const {
     return engine::Time::SinceLevelLoad() - StartTime;
 }
 
+InputComponent::~InputComponent() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void InputComponent::OnCreate() {
     Instance = this;
 }

@@ -52,6 +52,7 @@ public:
     static constexpr std::string_view TypeName = "InputComponent";
     static constexpr int MaxTouches = 4;
     static inline InputComponent* Instance = nullptr;
+    ~InputComponent() override;
 
     std::vector<TouchEvent*> TouchEvents;  ///< The touches being tracked.
     std::vector<InputInterface*> Receivers;

@@ -50,6 +50,10 @@ float EaseStep(float& elapsed, float duration, bool& done, float start, float en
 
 }  // namespace
 
+CameraBehaviour::~CameraBehaviour() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void CameraBehaviour::Describe(engine::Fields& fields) {
     fields("Target", Target);
     fields("Animation", Animation);

@@ -27,6 +27,7 @@ public:
 
     /// The scene's rig: set when it is created, cleared by Game before every scene change.
     static inline CameraBehaviour* Instance = nullptr;
+    ~CameraBehaviour() override;
 
     /// Level time in seconds until which the follow is off (a clip owns the camera).
     float DisabledTime = 0;

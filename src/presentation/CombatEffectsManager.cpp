@@ -100,6 +100,10 @@ void CombatEffectsManager::Describe(engine::Fields& fields) {
     fields("Roll", Roll);
 }
 
+CombatEffectsManager::~CombatEffectsManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void CombatEffectsManager::OnCreate() {
     if (Instance && Instance != this)
         engine::Log::Error("{} is singleton, somebody is creating another instance !!", Name());

@@ -52,6 +52,7 @@ public:
     };
 
     static inline CombatEffectsManager* Instance = nullptr;
+    ~CombatEffectsManager() override;
 
     CombatEffect Blood, BloodBig, BlockHit, BlockBreak, Critical, Knockdown, Spawn, Disappear,
         Whirl, Roll;

@@ -37,6 +37,10 @@ Sprite* AddCellQuad(SpriteManager& batcher, engine::Object& client, float width,
 
 }  // namespace
 
+SpriteEffectsManager::~SpriteEffectsManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void SpriteEffectsManager::Describe(engine::Fields& fields) {
     fields("MaxSprites", MaxSprites);
     fields("SpriteManager", SpriteManager);

@@ -20,6 +20,7 @@ public:
     ::SpriteManager* SpriteManager = nullptr;
 
     static inline SpriteEffectsManager* Instance = nullptr;
+    ~SpriteEffectsManager() override;
 
     void Describe(engine::Fields& fields) override;
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "ui/NewScoreManager.h"
 
 #include "core/Mathfx.h"
+#include "core/ScreenFade.h"
 #include "core/Tools.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
@@ -172,26 +173,20 @@ void NewScoreManager::ShowCount(float seconds) {
 void NewScoreManager::FadeIn(float duration, float to) {
     targetAlpha = to;
     currentDuration = duration;
-    alphaDifference = std::clamp(currentAlpha - to, 0.0f, 1.0f);
-    fadeDirection = -1;
+    fadeDirection = ScreenFade::TowardsClear;
+    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
 }
 
 void NewScoreManager::FadeOut(float duration, float to) {
     targetAlpha = to;
     currentDuration = duration;
-    alphaDifference = std::clamp(to - currentAlpha, 0.0f, 1.0f);
-    fadeDirection = 1;
+    fadeDirection = ScreenFade::TowardsBlack;
+    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
 }
 
 void NewScoreManager::FadeStep() {
-    const float step = currentDuration > 0
-                           ? alphaDifference * engine::Time::Delta() / currentDuration
-                           : alphaDifference;
-    if (fadeDirection == 1 && currentAlpha < targetAlpha)
-        currentAlpha += step;
-    else if (fadeDirection == -1 && currentAlpha > targetAlpha)
-        currentAlpha -= step;
-    currentAlpha = std::clamp(currentAlpha, 0.0f, 1.0f);
+    currentAlpha = ScreenFade::Step(currentAlpha, targetAlpha, fadeDirection, alphaDifference,
+                                    currentDuration, engine::Time::Delta());
     alphaColor.a = currentAlpha;
     if (Fade) Fade->Color = alphaColor;
 }

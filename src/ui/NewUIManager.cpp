@@ -1,6 +1,7 @@
 #include "ui/NewUIManager.h"
 
 #include "core/ResManager.h"
+#include "core/ScreenFade.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Log.h"
@@ -93,28 +94,21 @@ void NewUIManager::FadeIn(float duration, float to) {
     engine::Log::Info("FadeInFadeInFadeInFadeInFadeInFadeIn  {}   {}", duration, to);
     targetAlpha = to;
     currentDuration = duration;
-    alphaDifference = std::clamp(currentAlpha - to, 0.0f, 1.0f);
-    fadeDirection = -1;
+    fadeDirection = ScreenFade::TowardsClear;
+    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
 }
 
 void NewUIManager::FadeOut(float duration, float to) {
     engine::Log::Info("FadeOutFadeOutFadeOutFadeOutFadeOut  {}   {}", duration, to);
     targetAlpha = to;
     currentDuration = duration;
-    alphaDifference = std::clamp(to - currentAlpha, 0.0f, 1.0f);
-    fadeDirection = 1;
+    fadeDirection = ScreenFade::TowardsBlack;
+    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
 }
 
 void NewUIManager::FadeStep() {
-    // Every caller gives a positive duration; a zero one would finish the fade at once.
-    const float step = currentDuration > 0
-                           ? alphaDifference * engine::Time::Delta() / currentDuration
-                           : alphaDifference;
-    if (fadeDirection == 1 && currentAlpha < targetAlpha)
-        currentAlpha += step;
-    else if (fadeDirection == -1 && currentAlpha > targetAlpha)
-        currentAlpha -= step;
-    currentAlpha = std::clamp(currentAlpha, 0.0f, 1.0f);
+    currentAlpha = ScreenFade::Step(currentAlpha, targetAlpha, fadeDirection, alphaDifference,
+                                    currentDuration, engine::Time::Delta());
     alphaColor.a = currentAlpha;
     if (fadeImg) fadeImg->Color = alphaColor;
 }

@@ -27,6 +27,12 @@ namespace Prefs = engine::Preferences;
 
 Game* Game::Instance = nullptr;
 
+Game::~Game() {
+    // The record goes with its world: a later world (another run of the game in this process)
+    // makes its own rather than finding this one gone.
+    if (Instance == this) Instance = nullptr;
+}
+
 const std::array<E_SwordLevelPrice, 5> Game::PriceSword{
     E_SwordLevelPrice::One, E_SwordLevelPrice::Two, E_SwordLevelPrice::Three,
     E_SwordLevelPrice::Four, E_SwordLevelPrice::Five};

@@ -39,6 +39,7 @@ public:
     /// A hit series ends this long after its last hit.
     static constexpr float HitSeriesSeconds = 3.0f;
 
+    ~Game() override;
     void Describe(engine::Fields& fields) override;
     void OnCreate() override;
     void Start() override;

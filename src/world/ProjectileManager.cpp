@@ -105,6 +105,10 @@ bool ArrowProjectileCache::Return(ArrowProjectile* arrow) {
 
 // -------------------------------------------------------------------------------- the manager
 
+ProjectileManager::~ProjectileManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void ProjectileManager::Describe(engine::Fields& fields) {
     fields("Arrow", Arrow);
 }

@@ -52,6 +52,7 @@ public:
 
     /// The level's arrow manager; cleared before every scene change.
     static inline ProjectileManager* Instance = nullptr;
+    ~ProjectileManager() override;
 
     /// How many arrows a level has.
     static constexpr int ArrowCount = 10;

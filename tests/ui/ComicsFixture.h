@@ -7,6 +7,8 @@
 #include "LogCapture.h"
 
 #include "app/GameTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Time.h"
@@ -30,13 +32,15 @@ protected:
         engine::Preferences::SetInt("now_language", VornixManage::LanguageEn);
         VornixManage::instance.reset();
         Game::Instance = nullptr;
+        // A level still being built may be missing: the scene asked for is what counts.
         world.onContentError = [this](const engine::ContentError& e) {
-            failedScenes.push_back(world.SceneName());
-            (void)e;
+            lastLoadError = e.Message();
         };
         world.AddSystem(input);
         world.AddSystem(widgets);
         render.SetScreenSize(1280, 720);
+        world.Types().Add<engine::AudioSource>();
+        engine::SoundClip::RegisterLoader(world.GetResources());
         RegisterGameTypes(world.Types());
         game = &world.CreateObject("Game").AddComponent<Game>();
     }
@@ -92,7 +96,8 @@ protected:
         return out;
     }
 
-    std::vector<std::string> failedScenes;
+    /// Why the last scene that failed to load did.
+    std::string lastLoadError;
     engine::World world{engine::WorldOptions{std::string(SG_BUILD_DIR) + "/content"}};
     engine::RenderSystem render{world};
     engine::InputSystem input;

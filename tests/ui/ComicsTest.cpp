@@ -22,7 +22,7 @@ protected:
         engine::Object* o = world.Find("Comics");
         NewComics* comics = o ? o->Get<NewComics>() : nullptr;
         if (!comics) {
-            ADD_FAILURE() << "the Comics scene has no NewComics";
+            ADD_FAILURE() << "the Comics scene has no NewComics: " << lastLoadError;
             std::abort();
         }
         return *comics;

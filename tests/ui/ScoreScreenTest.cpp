@@ -44,7 +44,7 @@ protected:
         engine::Object* o = world.Find("Score");
         NewScoreManager* screen = o ? o->Get<NewScoreManager>() : nullptr;
         if (!screen) {
-            ADD_FAILURE() << "the ScoreScreen scene has no NewScoreManager";
+            ADD_FAILURE() << "the ScoreScreen scene has no NewScoreManager: " << lastLoadError;
             std::abort();
         }
         return *screen;
@@ -163,13 +163,13 @@ TEST_F(ScoreScreen, AChapterRunGoesBackToTheMenuOnceTheScreenIsClear) {
     // While the screen is still dark, neither a key nor the button leaves it.
     Seconds(0.5f);
     Tap(engine::KeyCode::Space);
-    ASSERT_TRUE(Click("NewScoreManager.LoadNextLevel"));
+    ASSERT_TRUE(Click("NewScoreManager.LoadNextLevel", "Continue"));
     EXPECT_EQ(world.SceneName(), "ScoreScreen");
     EXPECT_GT(screen.currentAlpha, NewScoreManager::ClearEnough);
 
     Seconds(0.6f);
     // A mouse button counts as a key here: the press on the button is what leaves.
-    ASSERT_TRUE(Click("NewScoreManager.LoadNextLevel"));
+    ASSERT_TRUE(Click("NewScoreManager.LoadNextLevel", "Continue"));
     EXPECT_EQ(world.SceneName(), "MainMenu");
 }
 

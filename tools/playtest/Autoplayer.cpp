@@ -137,6 +137,7 @@ public:
         steerUntil_ = -1;
         useUntil_ = -1;
         nextPress_ = 0;
+        // Someone else may have walked her on since the last turn.
         pickUpRoute_ = true;
     }
 
@@ -362,8 +363,8 @@ private:
     const engine::WidgetSystem* widgets_ = nullptr;
     std::string routeScene_;
     std::vector<Waypoint> route_;
-    size_t next_ = 0;  ///< the route point walked to
-    bool pickUpRoute_ = true;
+    size_t next_ = 0;          ///< the route point walked to
+    bool pickUpRoute_ = true;  ///< from the point nearest her, at each turn and after a death
     float bestDistance_ = std::numeric_limits<float>::max();
     float progressAt_ = 0;
     float useUntil_ = -1;

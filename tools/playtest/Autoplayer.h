@@ -31,9 +31,9 @@ public:
 ///     {"waypoints": [{"at": [0, -2.5]}, {"at": [3, 1.1], "use": true}, {"at": [0, 4]}]}
 ///
 /// walking to each point in turn (x, z on the ground) and, where `use` is set, tapping the
-/// attack key there (a lever, a barrel). After a death it picks the route up again at the
-/// point nearest the hero. With `widgets` it also presses on through comics and score screens.
-/// It does nothing in a main menu.
+/// attack key there (a lever, a barrel). At each turn and after a death it picks the route up
+/// again at the point nearest the hero. With `widgets` it also presses on through comics and score
+/// screens. It does nothing in a main menu.
 std::unique_ptr<Autoplayer> MakeAutoplayer(std::filesystem::path routes = {},
                                            const engine::WidgetSystem* widgets = nullptr);
 

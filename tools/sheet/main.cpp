@@ -67,6 +67,8 @@ constexpr int LabelHeight = 22;
 constexpr int CellLabel = 14;
 /// Where the blade is measured, along the sword bone from the hand: its inner third and tip.
 constexpr float BladeInner = 0.35f, BladeTip = 0.88f;
+/// A person's frame: the views are made for a fighter this tall whose bones reach this far.
+constexpr float PersonHeight = 1.9f, PersonReach = 1.6f;
 /// How fast a trail's dust fades, per second.
 constexpr float DustFade = 3;
 /// The trail object sits this high over the fighter's feet (the game's trail routine).
@@ -77,6 +79,7 @@ struct Options {
     int frames = 6, cell = 170, perPage = 0, samples = 20;
     bool list = false, noGame = false, noSide = false;
     std::vector<std::string> blade;
+    std::vector<float> at;  ///< clip times drawn besides the even ones
 };
 
 /// A picture in memory, RGBA rows from the top.
@@ -292,7 +295,7 @@ private:
         engine::Object& floor = w.CreateObject("Floor");
         floor.GetTransform().SetPosition({0, -0.5f, 0.5f});
         floor.AddComponent<engine::MeshFilter>().GetMesh().SetData(
-            Box({6, 1, 7}, {0.46f, 0.4f, 0.34f, 1}));
+            Box({30, 1, 30}, {0.46f, 0.4f, 0.34f, 1}));
         floor.AddComponent<engine::MeshRenderer>();
         // Metre marks along the facing direction.
         for (int i = -1; i <= 3; ++i) {
@@ -341,7 +344,34 @@ private:
         if (auto* agent = fighter_->Get<Agent>()) weaponRange_ = agent->BlackBoard.WeaponRange;
         records_ = Records(*fighter_, *anims_);
         sword_ = fighter_->GetTransform().FindDeep("sword");
+        scale_ = FighterScale();
         return true;
+    }
+
+    /// How much bigger than a person the fighter is, over all its clips: the views widen by it,
+    /// so that a serpent fits its frames as a swordsman does.
+    float FighterScale() {
+        std::vector<engine::Transform*> bones;
+        std::vector<engine::Transform*> open{&fighter_->GetTransform()};
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            bones.push_back(t);
+            for (engine::Transform* c : t->Children()) open.push_back(c);
+        }
+        float height = 0, reach = 0;
+        for (size_t i = 0; i < anims_->StateCount(); ++i) {
+            engine::AnimationState* s = anims_->StateAt(i);
+            for (int k = 0; k <= 4; ++k) {
+                anims_->Sample(s->Name(), s->Length() * float(k) / 4);
+                for (engine::Transform* b : bones) {
+                    const Vec3 p = fighter_->GetTransform().InverseTransformPoint(b->Position());
+                    height = std::max(height, p.y);
+                    reach = std::max(reach, std::hypot(p.x, p.z));
+                }
+            }
+        }
+        return std::max({1.f, height / PersonHeight, reach / PersonReach});
     }
 
     /// The figure at one moment of a clip: posed, stepped forward as its blow moves it, with the
@@ -385,15 +415,15 @@ private:
     /// Draws the current pose from one of the two views into a cell.
     std::vector<uint8_t> Shoot(bool side, float lookZ) {
         engine::Transform& t = camera_->GetTransform();
-        const Vec3 focus{0, side ? 1.0f : 0.7f, lookZ};
+        const Vec3 focus{0, (side ? 1.0f : 0.7f) * scale_, lookZ};
         if (side) {
             camera_->Orthographic = true;
-            camera_->OrthographicSize = 1.45f;
-            t.SetPosition(focus + Vec3{8, 0, 0});
+            camera_->OrthographicSize = 1.45f * scale_;
+            t.SetPosition(focus + Vec3{8 * scale_, 0, 0});
         } else {
             camera_->Orthographic = false;
             camera_->FieldOfView = GameFieldOfView * 0.42f;
-            t.SetPosition(focus + engine::math::Normalized(GameCameraOffset) * 9.5f);
+            t.SetPosition(focus + engine::math::Normalized(GameCameraOffset) * 9.5f * scale_);
         }
         t.LookAt(focus);
         render_->Draw();
@@ -414,6 +444,8 @@ private:
                 row.push_back({s->Length() * float(i) / float(n - 1), false});
             if (auto r = records_.find(s->Name()); r != records_.end())
                 row.push_back({std::min(r->second.HitClipTime(), s->Length()), true});
+            for (float t : options_.at)
+                if (t <= s->Length()) row.push_back({t, false});
             std::stable_sort(row.begin(), row.end());
             columns = std::max(columns, row.size());
             times.push_back(row);
@@ -433,7 +465,7 @@ private:
             if (s.Wrap == engine::WrapMode::ClampForever) title += "   holds";
             writer_.Text(page, 6, top + LabelHeight - 6, 15, title, {0.95f, 0.92f, 0.85f, 1});
             const auto r = records_.find(s.Name());
-            const float lookZ = r != records_.end() ? weaponRange_ * 0.4f : 0.2f;
+            const float lookZ = r != records_.end() ? weaponRange_ * 0.4f : 0.2f * scale_;
             for (size_t i = 0; i < times[c].size(); ++i) {
                 const auto [t, hit] = times[c][i];
                 Pose(s, t);
@@ -505,6 +537,7 @@ private:
     engine::Animation* anims_ = nullptr;
     engine::Transform* sword_ = nullptr;
     float weaponRange_ = 2;
+    float scale_ = 1;
     std::map<std::string, Record> records_;
     Writer writer_;
 };
@@ -531,6 +564,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--no-side-view", o.noSide, "Leave out the view from the side");
     cli.add_option("--blade", o.blade, "CLIP FROM TO: print the blade's path for a trail")
         ->expected(3);
+    cli.add_option("--at", o.at, "Clip times (seconds) drawn besides the even ones")
+        ->delimiter(',');
     cli.add_option("--samples", o.samples, "Points along the blade's path for --blade");
     CLI11_PARSE(cli, argc, argv);
     if (o.noGame && o.noSide) {

@@ -5,7 +5,7 @@ backdrops of the comics and score screens (content/images/comics/) in cut paper 
 The pictures are plain SVG and may be edited by hand; running this again redraws them all.
     python3 content/images/comics/draw.py
 """
-import math, os, random
+import math, os, random, re
 
 CONTENT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_PAGES = os.path.join(CONTENT, "image")
@@ -517,6 +517,13 @@ class Page:
         """`shape`: the panel's outline (a polygon); `content`: its drawing, clipped to it."""
         self.n += 1
         cid = f"p{self.n}"
+        # Under the drawing, the panel's first gradient (its sky) fills the whole panel, so
+        # that no paper shows where a slanted edge runs past the scenery.
+        m = re.search(r'fill="url\(#([A-Za-z0-9_]+)\)"', content)
+        if m:
+            xs, ys = [q[0] for q in shape], [q[1] for q in shape]
+            content = (f'<rect x="{min(xs)}" y="{min(ys)}" width="{max(xs) - min(xs)}" '
+                       f'height="{max(ys) - min(ys)}" fill="url(#{m.group(1)})"/>') + content
         self.defs.append(f'<clipPath id="{cid}"><polygon points="{pts(shape)}"/></clipPath>')
         self.panels.append(f'<g clip-path="url(#{cid})">{content}</g>'
                            f'<polygon points="{pts(shape)}" fill="none" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>')
@@ -829,7 +836,7 @@ pg.panel(b, sky(L, 440, 780, B, "#26345a", "#4a5a84", "s62b") + ground(L, 780, 6
          + speed_lines(380, 620, 80, 300, 20, "#ffffff", 83) + figure(380, 700, 1.2, "warden", "run", 1)
          + snowfall(L, 440, 780, B, 50, 84))
 pg.panel(c, sky(760, 440, R, B, "#1a2440", "#34406a", "s62c") + ground(760, R, 650, "#c8d4e4")
-         + figure(1010, 700, 0.85, "giant", "ready", 1) + figure(1370, 700, 0.85, "giant", "ready", -1))
+         + figure(1060, 700, 0.85, "giant", "ready", -1) + figure(1380, 700, 0.85, "giant", "ready", -1))
 pages.append(pg)
 
 # ------------------------------------------------------------------ Comics07: the summit

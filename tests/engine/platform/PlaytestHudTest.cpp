@@ -24,9 +24,9 @@ using nlohmann::json;
 namespace {
 
 /// One run of build/playtest on the baked content, spoken to a command at a time.
-class Session {
+class DriverRun {
 public:
-    explicit Session(const std::string& options) {
+    explicit DriverRun(const std::string& options) {
         const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
         const std::string content = (fs::path(SG_BUILD_DIR) / "content").string();
         int toChild[2], fromChild[2];
@@ -47,7 +47,7 @@ public:
         in_ = ::fdopen(toChild[1], "w");
         out_ = ::fdopen(fromChild[0], "r");
     }
-    ~Session() { Quit(); }
+    ~DriverRun() { Quit(); }
 
     /// Sends one command and returns its answer (null when the driver has gone).
     json Send(const std::string& command) {
@@ -145,7 +145,7 @@ TEST(PlaytestHud, AReboundKeyAndAMovedButtonHoldAfterARestart) {
     DataDir data;
     std::array<double, 2> attack{};
     {
-        Session game(data.Option());
+        DriverRun game(data.Option());
         json s = game.Step(30);
         ASSERT_TRUE(s.is_object()) << "build the playtest target first";
         auto at = ButtonAt(s, "NewUIManager.AtkX");
@@ -205,7 +205,7 @@ TEST(PlaytestHud, AReboundKeyAndAMovedButtonHoldAfterARestart) {
         EXPECT_EQ(game.Quit(), 0);
     }
 
-    Session again(data.Option());
+    DriverRun again(data.Option());
     json s = again.Step(30);
     ASSERT_TRUE(s.is_object());
     auto at = ButtonAt(s, "NewUIManager.AtkX");
@@ -236,7 +236,7 @@ TEST(PlaytestHud, AReboundKeyAndAMovedButtonHoldAfterARestart) {
 
 TEST(PlaytestHud, OneFingerSteersWhileAnotherAttacks) {
     DataDir data;
-    Session game(data.Option());
+    DriverRun game(data.Option());
     json s = game.Step(IntroFrames);
     ASSERT_TRUE(s.is_object()) << "build the playtest target first";
     const auto attack = ButtonAt(s, "NewUIManager.AtkX");
@@ -269,7 +269,7 @@ TEST(PlaytestHud, ADojoRoundIsWonByTouchAlone) {
     // A thumb on the stick walks to the nearest enemy; in reach the other thumb taps attack.
     // No key is pressed.
     DataDir data;
-    Session game(data.Option());
+    DriverRun game(data.Option());
     json s = game.Step(IntroFrames);
     ASSERT_TRUE(s.is_object()) << "build the playtest target first";
     const auto attack = ButtonAt(s, "NewUIManager.AtkX");

@@ -111,7 +111,7 @@ TEST(PlaytestSurvival, WithEveryUpgradeTheFightShowsEachHeavyMove) {
     ASSERT_EQ(s.last["game"]["sword"], 5);
 
     int criticals = 0, knockdowns = 0, brokenBlocks = 0, corpses = 0;
-    bool fatality = false;
+    bool fatality = false, counter = false;
     double slowest = 1;
     const auto look = [&](const json& a) {
         if (!a["game"].is_object()) return;
@@ -121,6 +121,7 @@ TEST(PlaytestSurvival, WithEveryUpgradeTheFightShowsEachHeavyMove) {
         corpses = std::max(corpses, a["game"]["corpses"].get<int>());
         slowest = std::min(slowest, a["timeScale"].get<double>());
         if (a["hero"].is_object() && a["hero"]["clip"] == "attackKnockdown") fatality = true;
+        for (const json& e : a["enemies"]) counter = counter || e["clip"] == "attackCounter";
     };
     const auto inTheHall = [&] { return s.last["scene"] == "dojo" && s.last["hero"].is_object(); };
     // A player's combo on the nearest enemy: she runs up to it and presses the keys in rhythm,
@@ -135,8 +136,10 @@ TEST(PlaytestSurvival, WithEveryUpgradeTheFightShowsEachHeavyMove) {
         }
     };
 
-    // The heavy O attack breaks a swordsman's block.
-    for (int i = 0; i < 80 && !brokenBlocks && inTheHall(); ++i) playOnNearest({"K"});
+    // The heavy O attack breaks a swordsman's block; a few light X blows blocked and he answers
+    // with a counter-blow.
+    for (int i = 0; i < 120 && !(brokenBlocks && counter) && inTheHall(); ++i)
+        playOnNearest({brokenBlocks ? "J" : "K"});
     // X, X, O knocks down whoever it reaches; the next blow finishes one lying down.
     for (int i = 0; i < 60 && !(knockdowns && fatality) && inTheHall(); ++i)
         playOnNearest(knockdowns ? std::vector<std::string>{"J"}
@@ -147,6 +150,7 @@ TEST(PlaytestSurvival, WithEveryUpgradeTheFightShowsEachHeavyMove) {
 
     ASSERT_TRUE(inTheHall()) << "the run ended first: " << s.last.dump();
     EXPECT_GT(brokenBlocks, 0) << "a broken block";
+    EXPECT_TRUE(counter) << "a swordsman's counter-blow";
     EXPECT_GT(knockdowns, 0) << "a knockdown";
     EXPECT_TRUE(fatality) << "a finishing blow on a fighter lying down";
     EXPECT_GT(criticals, 0) << "a critical cut";

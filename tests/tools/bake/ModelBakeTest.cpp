@@ -145,6 +145,10 @@ TEST_F(BakedFixture, ClipsKeepTheirNamesLengthsAndLoopFlags) {
         gltf.animations[0].name == "breathe" ? gltf.animations[0] : gltf.animations[1];
     EXPECT_TRUE(std::any_of(breathe.channels.begin(), breathe.channels.end(),
                             [](const auto& c) { return c.target_path == "translation"; }));
+    // ... and so does every other clip, holding it where it rests: a player that goes from
+    // one clip to the next must not keep the offset of the one before.
+    EXPECT_TRUE(std::any_of(strike.channels.begin(), strike.channels.end(),
+                            [](const auto& c) { return c.target_path == "translation"; }));
 }
 
 TEST(Reach, APlantedFootMovesExactlyWithItsTargetSoItDoesNotSkate) {

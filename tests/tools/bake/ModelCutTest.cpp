@@ -120,11 +120,20 @@ TEST_F(ModelBase, TheBakeListsTheModelsItBuiltOnSoTheBuildRebakesItWhenTheyChang
     std::ofstream(dir / "half.model.json") << R"({"base": "body"})";
     bake::BakeModel(dir / "half.model.json", dir / "half.glb");
     ASSERT_TRUE(fs::exists(dir / "half.glb"));
-    std::ifstream deps(dir / "half.glb.d");
-    std::stringstream text;
-    text << deps.rdbuf();
-    EXPECT_EQ(text.str(), (dir / "half.glb").string() + ": " +
-                              fs::absolute(dir / "body.model.json").string() + "\n");
+    const auto depsOf = [&](const std::string& glb) {
+        std::ifstream deps(dir / (glb + ".d"));
+        std::stringstream text;
+        text << deps.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(depsOf("half.glb"), (dir / "half.glb").string() + ": " +
+                                      fs::absolute(dir / "half.model.json").string() + " " +
+                                      fs::absolute(dir / "body.model.json").string() + "\n");
+    // A model on its own still lists its source: a rule with nothing after the colon gives the
+    // build no dependency file, and the model would be baked again every time.
+    bake::BakeModel(dir / "body.model.json", dir / "body.glb");
+    EXPECT_EQ(depsOf("body.glb"), (dir / "body.glb").string() + ": " +
+                                      fs::absolute(dir / "body.model.json").string() + "\n");
 }
 
 }  // namespace

@@ -634,6 +634,12 @@ Model BuildModel(const Json& json) {
                                                : DefaultSamplesPerSecond;
     for (const auto& clip : ReadClips(root, model.rig))
         model.clips.push_back(model.rig.Sample(clip, rate));
+    // A bone that one clip moves is placed by every clip: a player that blends or follows clips
+    // would otherwise keep the last clip's offset on it (a sword left where the scabbard was).
+    std::vector<bool> moved(model.rig.bones.size(), false);
+    for (const auto& clip : model.clips)
+        for (size_t b = 0; b < moved.size(); ++b) moved[b] = moved[b] || clip.moves[b];
+    for (auto& clip : model.clips) clip.moves = moved;
     return model;
 }
 
@@ -670,9 +676,11 @@ void BakeModel(const std::filesystem::path& in, const std::filesystem::path& out
     auto glb = work.Path() / "model.glb";
     WriteGlb(model, glb);
     Publish(glb, out);
-    // The build rebakes this model when a model it builds on changes.
+    // The build rebakes this model when a model it builds on changes. The source itself is
+    // listed too: a rule with no prerequisites leaves the build without a dependency file, and
+    // the model would be baked again on every build.
     std::ofstream deps(out.string() + ".d");
-    deps << out.string() << ":";
+    deps << out.string() << ": " << std::filesystem::absolute(in).string();
     for (const auto& file : read) deps << " " << std::filesystem::absolute(file).string();
     deps << "\n";
 }

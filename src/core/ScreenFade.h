@@ -1,0 +1,22 @@
+#pragma once
+// The one screen fade of every interface: a full-screen black element whose opacity moves once
+// per frame towards a target by (distance of the fade) x frame time / duration, clamped to 0..1.
+// A new fade starts from wherever the opacity stands, so it always takes its full duration to
+// cover the distance it was given, however far a running fade had gone.
+
+namespace ScreenFade {
+
+/// Towards clear (direction -1) or towards black (+1).
+inline constexpr int TowardsClear = -1;
+inline constexpr int TowardsBlack = 1;
+
+/// The distance a fade from `currentAlpha` to `to` covers, clamped to 0..1; 0 when the opacity
+/// already lies beyond `to` in the fade's direction.
+float Distance(float currentAlpha, float to, int direction);
+
+/// One frame of a fade: the new opacity. A duration of 0 or less covers the whole distance at
+/// once; an opacity already at or past the target in the fade's direction stays where it is.
+float Step(float currentAlpha, float targetAlpha, int direction, float distance, float duration,
+           float deltaTime);
+
+}  // namespace ScreenFade

@@ -1,0 +1,276 @@
+#include "legacy_ui/GuiManager.h"
+
+#include "core/ScreenFade.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "legacy_ui/GuiControls.h"
+#include "legacy_ui/GuiHud.h"
+#include "legacy_ui/SpriteUI.h"
+#include "presentation/SoundDataManager.h"
+#include "presentation/SpriteManager.h"
+#include "ui/GuiElementData.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using engine::Vec2;
+using Kind = GuiManager::E_HudMessageType;
+
+Vec2 At(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// Each digit place that the value needs: digit d shows when the value reaches this.
+constexpr std::array<int, 5> DigitNeededFrom{0, 10, 100, 1000, 10000};
+constexpr std::array<int, 5> DigitWeight{1, 10, 100, 1000, 10000};
+
+}  // namespace
+
+GuiManager::GuiManager()
+    : GuiControls(std::make_unique<::GuiControls>()), GuiHud(std::make_unique<::GuiHud>()) {}
+
+GuiManager::~GuiManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GuiManager::Describe(engine::Fields& fields) {
+    fields("DefaultSpriteUI", DefaultSpriteUI);
+    fields("startAlpha", startAlpha);
+    fields("fadeDuration", fadeDuration);
+    fields("fadeIntoScene", fadeIntoScene);
+}
+
+void GuiManager::OnCreate() {
+    Instance = this;
+    Audio = GetObject().Get<engine::AudioSource>();
+}
+
+void GuiManager::Start() {
+    if (!DefaultSpriteUI) {
+        engine::Log::Warning("GuiManager '{}': no SpriteUI to draw with; the interface stays off",
+                             Name());
+        return;
+    }
+    auto* atlas = GetWorld().GetResources().Load<engine::Material>(AtlasMaterial);
+    if (atlas)
+        DefaultSpriteUI->SetMaterial(atlas);
+    else
+        engine::Log::Warning("GuiManager '{}': the atlas {} is missing; its cells will not line up",
+                             Name(), AtlasMaterial);
+
+    GuiControls->Setup(*this);
+    GuiHud->Setup(*this);
+
+    Message.MessageSprite = DefaultSpriteUI->AddElement(
+        MessageStartPlace, MessageStartWidth, MessageStartHeight, MessageDepth, MessageStartUvLeft,
+        MessageStartUvTop, MessageStartWidth, MessageStartHeight);
+    Message.CurrentMessage = Kind::E_NONE;
+
+    Fade = DefaultSpriteUI->AddElement(Vec2(0), static_cast<float>(engine::Screen::Width()),
+                                       static_cast<float>(engine::Screen::Height()), FadeDepth,
+                                       FadeUvLeft, FadeUvTop, 1, 1);
+
+    ShowMessage(Kind::E_NONE);
+    currentAlpha = startAlpha;
+    alphaColor.a = currentAlpha;
+    if (Fade) Fade->SetColor(alphaColor);
+    if (fadeIntoScene) FadeIn(fadeDuration, 0);
+}
+
+void GuiManager::AfterStep() {
+    FadeStep();
+}
+
+void GuiManager::FadeStep() {
+    if (!Fade || !DefaultSpriteUI) return;
+    currentAlpha = ScreenFade::Step(currentAlpha, targetAlpha, fadeDirection, alphaDifference,
+                                    currentDuration, engine::Time::Delta());
+    alphaColor.a = currentAlpha;
+    Fade->SetColor(alphaColor);
+    if (currentAlpha != 0)
+        DefaultSpriteUI->ShowSprite(Fade);
+    else
+        DefaultSpriteUI->HideSprite(Fade);
+}
+
+void GuiManager::FadeIn() {
+    FadeIn(fadeDuration, 0);
+}
+void GuiManager::FadeIn(float duration) {
+    FadeIn(duration, 0);
+}
+void GuiManager::FadeIn(float duration, float to) {
+    targetAlpha = to;
+    currentDuration = duration;
+    fadeDirection = ScreenFade::TowardsClear;
+    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+}
+
+void GuiManager::FadeOut() {
+    FadeOut(fadeDuration, 1);
+}
+void GuiManager::FadeOut(float duration) {
+    FadeOut(duration, 1);
+}
+void GuiManager::FadeOut(float duration, float to) {
+    targetAlpha = to;
+    currentDuration = duration;
+    fadeDirection = ScreenFade::TowardsBlack;
+    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+}
+
+void GuiManager::SetFadeOut(float opacity) {
+    targetAlpha = currentAlpha = opacity;
+    alphaColor.a = opacity;
+    if (Fade) Fade->SetColor(alphaColor);
+}
+
+void GuiManager::ShowMessage(E_HudMessageType kind) {
+    Sprite* quad = Message.MessageSprite;
+    if (!quad || !DefaultSpriteUI) return;
+    const GuiElementData* record = nullptr;
+    switch (kind) {
+        case Kind::E_NONE:
+            DefaultSpriteUI->HideSprite(quad);
+            return;
+        case Kind::E_DEATH:
+            record = &GuiMessageDeath::Instance();
+            break;
+        case Kind::E_DOJO_START:
+            record = &GuiMessageHajime::Instance();
+            break;
+        case Kind::E_AREA_CLEAR:
+            record = &GuiMessageRoundDone::Instance();
+            break;
+        default:
+            // Shows whatever the quad was last given.
+            break;
+    }
+    if (record)
+        DefaultSpriteUI->UpdateSpriteSize(
+            quad, At(record->ScreenLeft(), record->ScreenBottom()),
+            static_cast<float>(record->ScreenWidth()), static_cast<float>(record->ScreenHeight()),
+            record->UvLeft(), record->UvTop(), record->UvWidth(), record->UvHeight());
+    DefaultSpriteUI->ShowSprite(quad);
+}
+
+void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {
+    if (!DefaultSpriteUI) return;
+    const int places = static_cast<int>(DigitWeight.size());
+    if (number == -1) {
+        for (int d = 0; d < places; ++d) DefaultSpriteUI->HideSprite(numbers.Sprites[d]);
+        return;
+    }
+    const int value = std::min(number, std::min(max, MaxNumber));
+    for (int d = 0; d < places; ++d) {
+        Sprite* digit = numbers.Sprites[d];
+        if (!digit) continue;
+        if (d > 0 && value < DigitNeededFrom[d]) {
+            DefaultSpriteUI->HideSprite(digit);
+            continue;
+        }
+        const int shown = value / DigitWeight[d] % 10;
+        digit->SetLowerLeftUV(DefaultSpriteUI->PixelCoordToUVCoord(
+            numbers.UvLeft + shown * numbers.UvWidth, numbers.UvTop));
+        DefaultSpriteUI->ShowSprite(digit);
+    }
+}
+
+void GuiManager::ShowShop() {
+    GuiControls->Hide();
+    GuiHud->Hide();
+}
+
+void GuiManager::HideShop(bool /*saveResult*/) {
+    GuiControls->Show();
+    GuiHud->Show();
+}
+
+void GuiManager::ShowIngameMenu() {
+    GuiHud->Hide();
+    GuiControls->Hide();
+}
+
+void GuiManager::HideIngameMenu() {
+    GuiHud->Show();
+    GuiControls->Show();
+}
+
+void GuiManager::Reset() {
+    StopAllRoutines();
+    GuiControls->Reset();
+    GuiHud->Reset();
+    GuiControls->Show();
+    GuiHud->Show();
+}
+
+void GuiManager::ShowControlsForCustomize(bool show) {
+    if (show)
+        GuiControls->ShowForCustomize();
+    else
+        GuiControls->HideAfterCustomize();
+}
+
+void GuiManager::UpdateControlsForCustomize() {
+    GuiControls->ShowForCustomize();
+}
+
+void GuiManager::SetHealthPercent(float current, float max) {
+    GuiHud->SetHealthPercent(current, max);
+}
+void GuiManager::ShowComboProgress(const std::vector<E_AttackType>& steps) {
+    GuiHud->ShowComboProgress(steps);
+}
+void GuiManager::ShowComboMessage(int index) {
+    GuiHud->ShowComboMessage(index);
+}
+void GuiManager::SetHitsCount(int hits) {
+    GuiHud->SetHitsCount(hits, true);
+}
+void GuiManager::SetMoney(int oldMoney, int newMoney) {
+    GuiHud->SetMoney(oldMoney, newMoney);
+}
+void GuiManager::ShowSaveProgress() {
+    GuiHud->ShowSaveProgress();
+}
+void GuiManager::ShowBloodSplash() {
+    GuiHud->ShowBloodSplash();
+}
+
+void GuiManager::SwitchToUseMode() {
+    GuiControls->SwitchToUseMode();
+}
+void GuiManager::SwitchToCombatMode() {
+    GuiControls->SwitchToCombatMode();
+}
+void GuiManager::JoystickDown() {
+    GuiControls->JoystickDown();
+}
+void GuiManager::JoystickUp() {
+    GuiControls->JoystickUp();
+}
+void GuiManager::JoystickUpdate(const Vec2& direction) {
+    GuiControls->JoystickUpdate(direction);
+}
+void GuiManager::ButtonDown(PlayerControls::E_ButtonsName button) {
+    GuiControls->ButtonDown(button);
+}
+void GuiManager::ButtonUp(PlayerControls::E_ButtonsName button) {
+    GuiControls->ButtonUp(button);
+}
+void GuiManager::ResetControls() {
+    GuiControls->ResetControls();
+}
+
+void GuiManager::PlayButtonSound() {
+    if (!Audio || !SoundDataManager::Instance) return;
+    if (engine::SoundClip* click = SoundDataManager::Instance->ControlSound())
+        Audio->PlayOneShot(click);
+}
