@@ -116,6 +116,7 @@ private:
 /// The centre of the first button on screen bound to `handler` (and `argument`, when given).
 inline std::optional<std::array<double, 2>> ButtonAt(const json& state, const std::string& handler,
                                                      const json& argument = nullptr) {
+    if (!state.is_object()) return std::nullopt;
     for (const json& b : state["buttons"])
         if (b["handler"] == handler && (argument.is_null() || b["argument"] == argument))
             return std::array<double, 2>{b["center"][0].get<double>(),
@@ -125,6 +126,7 @@ inline std::optional<std::array<double, 2>> ButtonAt(const json& state, const st
 
 /// True when `text` is on screen.
 inline bool Shows(const json& state, const std::string& text) {
+    if (!state.is_object()) return false;
     for (const json& t : state["texts"])
         if (t == text) return true;
     return false;

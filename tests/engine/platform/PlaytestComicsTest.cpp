@@ -2,9 +2,10 @@
 // comics page by page into its first chapter, and the score screen at the end of a dojo run with
 // the run's own figures, on to the menu.
 
+#include "support/PlaytestSession.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,100 +19,12 @@
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using playtest_session::ButtonAt;
+using playtest_session::Shows;
 
 namespace {
 
-/// One run of build/playtest on the baked content, spoken to a command at a time.
-class Session {
-public:
-    explicit Session(const std::string& options) {
-        const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
-        const std::string content = (fs::path(SG_BUILD_DIR) / "content").string();
-        int toChild[2], fromChild[2];
-        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(toChild[0], 0);
-            ::dup2(fromChild[1], 1);
-            ::close(toChild[1]);
-            ::close(fromChild[0]);
-            const std::string command = fmt::format("exec '{}' --content '{}' {} 2>/dev/null",
-                                                    driver.string(), content, options);
-            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(toChild[0]);
-        ::close(fromChild[1]);
-        in_ = ::fdopen(toChild[1], "w");
-        out_ = ::fdopen(fromChild[0], "r");
-    }
-    ~Session() { Quit(); }
-
-    /// Sends one command and returns its answer (null when the driver has gone).
-    json Send(const std::string& command) {
-        if (!in_ || !out_) return nullptr;
-        std::fprintf(in_, "%s\n", command.c_str());
-        std::fflush(in_);
-        std::string line;
-        for (int c; (c = std::fgetc(out_)) != EOF && c != '\n';)
-            line.push_back(static_cast<char>(c));
-        json answer = json::parse(line, nullptr, false);
-        if (answer.is_discarded()) return nullptr;
-        for (const json& p : answer.value("problems", json::array())) problems.push_back(p);
-        last = answer;
-        return answer;
-    }
-    json Step(int frames) { return Send(fmt::format("step {}", frames)); }
-    json Key(const std::string& name) {
-        Send("key down " + name);
-        Step(1);
-        Send("key up " + name);
-        return Step(1);
-    }
-    json Click(const std::array<double, 2>& at) {
-        Send(fmt::format("mouse down {} {}", at[0], at[1]));
-        Step(1);
-        Send(fmt::format("mouse up {} {}", at[0], at[1]));
-        return Step(1);
-    }
-
-    /// Ends the run by closing its input; the exit status.
-    int Quit() {
-        if (pid_ <= 0) return -1;
-        if (in_) std::fclose(in_);
-        if (out_) std::fclose(out_);
-        in_ = out_ = nullptr;
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    json last;
-    std::vector<std::string> problems;
-
-private:
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
-};
-
-/// The centre of the first button on screen bound to `handler`.
-std::optional<std::array<double, 2>> ButtonAt(const json& state, const std::string& handler) {
-    if (!state.is_object()) return std::nullopt;
-    for (const json& b : state["buttons"])
-        if (b["handler"] == handler)
-            return std::array<double, 2>{b["center"][0].get<double>(),
-                                         b["center"][1].get<double>()};
-    return std::nullopt;
-}
-
-bool Shows(const json& state, const std::string& text) {
-    if (!state.is_object()) return false;
-    for (const json& t : state["texts"])
-        if (t == text) return true;
-    return false;
-}
+using playtest_session::Session;
 
 /// A preferences folder of its own, English, removed afterwards.
 struct DataDir {

@@ -2,10 +2,10 @@
 // alone, with two fingers at once, and through the settings panels, whose choices must outlive
 // the process.
 
+#include "support/PlaytestSession.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,99 +20,13 @@
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using playtest_session::ButtonAt;
+using playtest_session::Shows;
 
 namespace {
 
-/// One run of build/playtest on the baked content, spoken to a command at a time.
-class DriverRun {
-public:
-    explicit DriverRun(const std::string& options) {
-        const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
-        const std::string content = (fs::path(SG_BUILD_DIR) / "content").string();
-        int toChild[2], fromChild[2];
-        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(toChild[0], 0);
-            ::dup2(fromChild[1], 1);
-            ::close(toChild[1]);
-            ::close(fromChild[0]);
-            const std::string command = fmt::format("exec '{}' --content '{}' {} 2>/dev/null",
-                                                    driver.string(), content, options);
-            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(toChild[0]);
-        ::close(fromChild[1]);
-        in_ = ::fdopen(toChild[1], "w");
-        out_ = ::fdopen(fromChild[0], "r");
-    }
-    ~DriverRun() { Quit(); }
-
-    /// Sends one command and returns its answer (null when the driver has gone).
-    json Send(const std::string& command) {
-        if (!in_ || !out_) return nullptr;
-        std::fprintf(in_, "%s\n", command.c_str());
-        std::fflush(in_);
-        std::string line;
-        for (int c; (c = std::fgetc(out_)) != EOF && c != '\n';)
-            line.push_back(static_cast<char>(c));
-        json answer = json::parse(line, nullptr, false);
-        if (answer.is_discarded()) return nullptr;
-        for (const json& p : answer.value("problems", json::array())) problems.push_back(p);
-        last = answer;
-        return answer;
-    }
-    json Step(int frames) { return Send(fmt::format("step {}", frames)); }
-    json Key(const std::string& name) {
-        Send("key down " + name);
-        Step(1);
-        Send("key up " + name);
-        return Step(1);
-    }
-    json Click(const std::array<double, 2>& at) {
-        Send(fmt::format("mouse down {} {}", at[0], at[1]));
-        Step(1);
-        Send(fmt::format("mouse up {} {}", at[0], at[1]));
-        return Step(1);
-    }
-
-    /// Ends the run the way a script does, by closing its input; the exit status.
-    int Quit() {
-        if (pid_ <= 0) return -1;
-        if (in_) std::fclose(in_);
-        if (out_) std::fclose(out_);
-        in_ = out_ = nullptr;
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    json last;
-    std::vector<std::string> problems;
-
-private:
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
-};
-
-/// The centre of the first button on screen bound to `handler` (and `argument`, when given).
-std::optional<std::array<double, 2>> ButtonAt(const json& state, const std::string& handler,
-                                              const json& argument = nullptr) {
-    for (const json& b : state["buttons"])
-        if (b["handler"] == handler && (argument.is_null() || b["argument"] == argument))
-            return std::array<double, 2>{b["center"][0].get<double>(),
-                                         b["center"][1].get<double>()};
-    return std::nullopt;
-}
-
-bool Shows(const json& state, const std::string& text) {
-    for (const json& t : state["texts"])
-        if (t == text) return true;
-    return false;
-}
+/// One run of the driver, spoken to a command at a time.
+using DriverRun = playtest_session::Session;
 
 /// A preferences folder of its own, English, removed afterwards.
 struct DataDir {
