@@ -211,4 +211,18 @@ inline bool WalkTo(Session& s, double x, double z, double near = 0.5,
     return false;
 }
 
+/// The index of the zone the driver reports, or -1 outside a level.
+inline int Zone(const json& state) {
+    return state["zone"].is_number() ? state["zone"].get<int>() : -1;
+}
+
+/// The autoplayer fights until no enemy of the zone has been alive for three seconds, for at
+/// most `turns` seconds.
+inline void WinTheFight(Session& s, int turns) {
+    for (int quiet = 0, turn = 0; quiet < 3 && turn < turns; ++turn) {
+        s.Send("auto 1");
+        quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
+    }
+}
+
 }  // namespace playtest_session

@@ -35,23 +35,11 @@ const std::vector<Stretch> Stretches = {
     {{{-1, 65}}, {-0.5, 78.8}},
 };
 
-int Zone(const json& state) {
-    return state["zone"].is_number() ? state["zone"].get<int>() : -1;
-}
-
-/// The autoplayer fights until no enemy of the zone has been alive for three seconds.
-void WinTheFight(Session& s) {
-    for (int quiet = 0, turn = 0; quiet < 3 && turn < 120; ++turn) {
-        s.Send("auto 1");
-        quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
-    }
-}
-
 /// Walks her by the keys to `to`, fighting whoever stops her on the way.
 bool WalkFighting(Session& s, Point to, double near = 0.5) {
     for (int attempt = 0; attempt < 6; ++attempt) {
         if (WalkTo(s, to.x, to.z, near)) return true;
-        WinTheFight(s);
+        WinTheFight(s, 120);
     }
     return false;
 }
@@ -75,7 +63,7 @@ TEST(PlaytestLevel01, TheHeroWalksFromTheJettyThroughEveryFightToTheLanternGate)
         bool wave = false;
         for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
         ASSERT_TRUE(wave) << "fight " << i << " began";
-        WinTheFight(s);
+        WinTheFight(s, 120);
         ASSERT_TRUE(s.last["enemies"].empty()) << "fight " << i << " was won";
         EXPECT_EQ(s.last["game"]["deaths"].get<int>(), deathsBefore) << "fight " << i;
         deathsBefore = s.last["game"]["deaths"].get<int>();

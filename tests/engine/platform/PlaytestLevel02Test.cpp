@@ -35,24 +35,12 @@ const std::vector<Terrace> Terraces = {
 };
 const Point LanternGate{3, 87};
 
-int Zone(const json& state) {
-    return state["zone"].is_number() ? state["zone"].get<int>() : -1;
-}
-
-/// The autoplayer fights until no enemy of the zone has been alive for three seconds.
-void WinTheFight(Session& s) {
-    for (int quiet = 0, turn = 0; quiet < 3 && turn < 150; ++turn) {
-        s.Send("auto 1");
-        quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
-    }
-}
-
 /// Standing in a fight's trigger: waits for its first wave and wins it; false when no wave came.
 bool FightHere(Session& s) {
     bool wave = false;
     for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
     if (!wave) return false;
-    WinTheFight(s);
+    WinTheFight(s, 150);
     return s.last["enemies"].empty();
 }
 
@@ -60,7 +48,7 @@ bool FightHere(Session& s) {
 bool WalkFighting(Session& s, Point to, double near = 0.5) {
     for (int attempt = 0; attempt < 6; ++attempt) {
         if (WalkTo(s, to.x, to.z, near)) return true;
-        WinTheFight(s);
+        WinTheFight(s, 150);
     }
     return false;
 }

@@ -36,23 +36,11 @@ const std::vector<Stretch> Stretches = {
     {{{3, 77.5}}, {{3, 86}}},
 };
 
-int Zone(const json& state) {
-    return state["zone"].is_number() ? state["zone"].get<int>() : -1;
-}
-
-/// The autoplayer fights until no enemy of the zone has been alive for three seconds.
-void WinTheFight(Session& s) {
-    for (int quiet = 0, turn = 0; quiet < 3 && turn < 180; ++turn) {
-        s.Send("auto 1");
-        quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
-    }
-}
-
 /// Walks her by the keys to `to`, fighting whoever stops her on the way.
 bool WalkFighting(Session& s, Point to, double near = 0.5) {
     for (int attempt = 0; attempt < 6; ++attempt) {
         if (WalkTo(s, to.x, to.z, near)) return true;
-        WinTheFight(s);
+        WinTheFight(s, 180);
     }
     return false;
 }
@@ -82,7 +70,7 @@ TEST(PlaytestLevel03, TheHeroWalksTheCliffPathThroughEveryFightAndTheWaystoneToT
             if (attempt == 0) {
                 ASSERT_TRUE(wave) << "fight " << i << " began";
             }
-            WinTheFight(s);
+            WinTheFight(s, 180);
             won = s.last["enemies"].empty() && s.last["game"]["deaths"].get<int>() == deaths;
         }
         ASSERT_TRUE(won) << "fight " << i << " was won";

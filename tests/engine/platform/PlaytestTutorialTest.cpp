@@ -38,24 +38,12 @@ const std::vector<Court> Courts = {
 constexpr Point LeverEntry{4.2, 58.05};
 constexpr Point BeforeFence{0, 58.4};
 
-int Zone(const json& state) {
-    return state["zone"].is_number() ? state["zone"].get<int>() : -1;
-}
-
 /// The first line of the lesson board on screen, or "" when none shows.
 std::string Lesson(const json& state, const std::vector<std::string>& lessons) {
     for (const json& t : state["texts"])
         if (std::find(lessons.begin(), lessons.end(), t.get<std::string>()) != lessons.end())
             return t.get<std::string>();
     return {};
-}
-
-/// The autoplayer fights until no enemy of the zone has been alive for three seconds.
-void WinTheFight(Session& s) {
-    for (int quiet = 0, turn = 0; quiet < 3 && turn < 120; ++turn) {
-        s.Send("auto 1");
-        quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
-    }
 }
 
 }  // namespace
@@ -101,7 +89,7 @@ TEST(PlaytestTutorial, TheHeroWalksPastEveryLessonAndThroughEveryFightToTheLante
                     return false;
                 }))
                 return true;
-            WinTheFight(s);
+            WinTheFight(s, 120);
         }
         return false;
     };
@@ -113,7 +101,7 @@ TEST(PlaytestTutorial, TheHeroWalksPastEveryLessonAndThroughEveryFightToTheLante
         bool wave = false;
         for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
         ASSERT_TRUE(wave) << "fight " << i << " began";
-        WinTheFight(s);
+        WinTheFight(s, 120);
         ASSERT_TRUE(s.last["enemies"].empty()) << "fight " << i << " was won";
         EXPECT_EQ(s.last["game"]["deaths"].get<int>(), deathsBefore) << "fight " << i;
         deathsBefore = s.last["game"]["deaths"].get<int>();
