@@ -564,6 +564,11 @@ AnimAttackData* ComponentPlayer::ProcessCombo(E_AttackType attackType) {
         ShowComboProgress();
         return record;
     }
+    // Before the hero's start (a button heard in her scene's first frame) the table holds no
+    // attacks yet, so there is nothing to find: not a fault.
+    const bool built = std::any_of(PlayerComboAttacks.begin(), PlayerComboAttacks.end(),
+                                   [](const Combo& c) { return c.ComboSteps[0].Data != nullptr; });
+    if (!built) return nullptr;
     engine::Log::Error("Could not find any combo attack !!! Some shit happens");
     return nullptr;
 }

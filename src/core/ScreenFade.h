@@ -19,4 +19,15 @@ float Distance(float currentAlpha, float to, int direction);
 float Step(float currentAlpha, float targetAlpha, int direction, float distance, float duration,
            float deltaTime);
 
+/// Starts a fade of `duration` seconds towards opacity `to` on a screen that keeps the fade in
+/// the fields every interface names alike (targetAlpha, currentDuration, fadeDirection,
+/// alphaDifference, currentAlpha).
+template <class Screen>
+void Begin(Screen& screen, float duration, float to, int direction) {
+    screen.targetAlpha = to;
+    screen.currentDuration = duration;
+    screen.fadeDirection = direction;
+    screen.alphaDifference = Distance(screen.currentAlpha, to, direction);
+}
+
 }  // namespace ScreenFade

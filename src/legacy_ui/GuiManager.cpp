@@ -2,6 +2,7 @@
 
 #include "core/ScreenFade.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Log.h"
@@ -10,10 +11,13 @@
 #include "engine/scene/World.h"
 #include "legacy_ui/GuiControls.h"
 #include "legacy_ui/GuiHud.h"
+#include "legacy_ui/GuiShop.h"
+#include "legacy_ui/IngameMenu.h"
 #include "legacy_ui/SpriteUI.h"
 #include "presentation/SoundDataManager.h"
 #include "presentation/SpriteManager.h"
 #include "ui/GuiElementData.h"
+#include "world/Game.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +38,10 @@ constexpr std::array<int, 5> DigitWeight{1, 10, 100, 1000, 10000};
 }  // namespace
 
 GuiManager::GuiManager()
-    : GuiControls(std::make_unique<::GuiControls>()), GuiHud(std::make_unique<::GuiHud>()) {}
+    : GuiControls(std::make_unique<::GuiControls>()),
+      GuiHud(std::make_unique<::GuiHud>()),
+      GuiShop(std::make_unique<::GuiShop>()),
+      IngameMenu(std::make_unique<::IngameMenu>()) {}
 
 GuiManager::~GuiManager() {
     if (Instance == this) Instance = nullptr;
@@ -77,11 +84,21 @@ void GuiManager::Start() {
                                        static_cast<float>(engine::Screen::Height()), FadeDepth,
                                        FadeUvLeft, FadeUvTop, 1, 1);
 
+    GuiShop->Setup(*this);
+    IngameMenu->Setup(*this);
+
     ShowMessage(Kind::E_NONE);
     currentAlpha = startAlpha;
     alphaColor.a = currentAlpha;
     if (Fade) Fade->SetColor(alphaColor);
     if (fadeIntoScene) FadeIn(fadeDuration, 0);
+}
+
+void GuiManager::Step() {
+    if (!Fade) return;  // not started: nothing was drawn to act on
+    IngameMenu->TouchUpdate();
+    // The keyboard's way into the shop.
+    if (engine::Input::GetKeyDown(engine::KeyCode::P)) ShowShop();
 }
 
 void GuiManager::AfterStep() {
@@ -107,10 +124,7 @@ void GuiManager::FadeIn(float duration) {
     FadeIn(duration, 0);
 }
 void GuiManager::FadeIn(float duration, float to) {
-    targetAlpha = to;
-    currentDuration = duration;
-    fadeDirection = ScreenFade::TowardsClear;
-    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsClear);
 }
 
 void GuiManager::FadeOut() {
@@ -120,10 +134,7 @@ void GuiManager::FadeOut(float duration) {
     FadeOut(duration, 1);
 }
 void GuiManager::FadeOut(float duration, float to) {
-    targetAlpha = to;
-    currentDuration = duration;
-    fadeDirection = ScreenFade::TowardsBlack;
-    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsBlack);
 }
 
 void GuiManager::SetFadeOut(float opacity) {
@@ -184,22 +195,37 @@ void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {
 }
 
 void GuiManager::ShowShop() {
+    if (!GuiShop->IsClosed() || !DefaultSpriteUI) return;
+    if (Game::Instance && Game::Instance->GameState() == E_GameState::IngameMenu) return;
     GuiControls->Hide();
     GuiHud->Hide();
+    GuiShop->Show();
 }
 
-void GuiManager::HideShop(bool /*saveResult*/) {
+void GuiManager::HideShop(bool saveResult) {
+    if (GuiShop->IsClosed()) return;
     GuiControls->Show();
     GuiHud->Show();
+    GuiShop->Hide(saveResult);
+}
+
+void GuiManager::ShowShopInfo(bool showBuy, int index) {
+    GuiShop->ShowShopInfo(showBuy, index);
+}
+
+void GuiManager::HideShopInfo(bool ok) {
+    GuiShop->HideShopInfo(ok);
 }
 
 void GuiManager::ShowIngameMenu() {
     GuiHud->Hide();
     GuiControls->Hide();
+    IngameMenu->Show();
 }
 
 void GuiManager::HideIngameMenu() {
     GuiHud->Show();
+    IngameMenu->Hide(true);
     GuiControls->Show();
 }
 
@@ -207,6 +233,8 @@ void GuiManager::Reset() {
     StopAllRoutines();
     GuiControls->Reset();
     GuiHud->Reset();
+    GuiShop->Reset();
+    IngameMenu->Reset();
     GuiControls->Show();
     GuiHud->Show();
 }

@@ -20,6 +20,8 @@ class AudioSource;
 }
 class GuiControls;
 class GuiHud;
+class GuiShop;
+class IngameMenu;
 class GuiNumbers;
 class Sprite;
 class SpriteUI;
@@ -83,6 +85,8 @@ public:
     Sprite* Fade = nullptr;
     std::unique_ptr<::GuiControls> GuiControls;
     std::unique_ptr<::GuiHud> GuiHud;
+    std::unique_ptr<::GuiShop> GuiShop;        ///< the upgrade shop; the P key opens it
+    std::unique_ptr<::IngameMenu> IngameMenu;  ///< the pause menu
     MessageUI Message;
     engine::AudioSource* Audio = nullptr;
 
@@ -92,6 +96,7 @@ public:
     void Describe(engine::Fields& fields) override;
     void OnCreate() override;
     void Start() override;
+    void Step() override;
     void AfterStep() override;
 
     void ShowMessage(E_HudMessageType kind);
@@ -111,8 +116,14 @@ public:
 
     // Screen switching. The shop and the pause menu of the sprite interface draw themselves
     // over these; here the controls slide away and the HUD hides, and come back.
+    /// Opens the shop unless it is open or opening, or the pause menu is up.
     void ShowShop();
+    /// Leaves the shop: `saveResult` keeps this visit's purchases, otherwise they are undone.
     void HideShop(bool saveResult);
+    /// The shop's buy dialog for shop button `index` (0 health, 1 sword, 2..7 the combos).
+    void ShowShopInfo(bool showBuy, int index);
+    /// Closes the dialog, buying when `ok` holds and the dialog offered it.
+    void HideShopInfo(bool ok);
     void ShowIngameMenu();
     void HideIngameMenu();
     /// Stops every slide and fade, puts controls and HUD back to their first state and

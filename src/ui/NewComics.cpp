@@ -70,6 +70,11 @@ std::string NewComics::PagePath(std::string_view position, int page) {
     return "image/" + std::string(position) + "_" + std::to_string(page);
 }
 
+std::string NewComics::CardPath(std::string_view position) {
+    if (StoryIndex(position) < 0) return {};
+    return "images/comics/card" + std::string(position.substr(std::string_view("Comics").size()));
+}
+
 void NewComics::Start() {
     canTime = 0;
     Game* game = Game::Instance;
@@ -108,7 +113,7 @@ void NewComics::RecordStoryEnd() {
         if (r.achievement >= 0) Achievements::UnlockAchievement(r.achievement);
     }
     int finished = 0;
-    for (const FinishRecord& r : kFinishRecords) finished += Prefs::GetInt(r.flag, 0);
+    for (const FinishRecord& r : kFinishRecords) finished += Prefs::GetInt(r.flag, 0) != 0;
     if (finished == static_cast<int>(kFinishRecords.size()))
         Achievements::UnlockAchievement(kAllDifficultiesAchievement);
 }
@@ -125,8 +130,10 @@ void NewComics::Step() {
 
 void NewComics::SetImage() {
     const std::string position = Game::Instance ? Game::Instance->CurrentLevel() : std::string();
-    // The new sprite goes up before the old one is let go.
-    std::unique_ptr<engine::Sprite> page = Tools::CreatSprite(PagePath(position, nowIndex));
+    // The new sprite goes up before the old one is let go. Outside the story (the screen
+    // opened on its own) there is no page to ask for.
+    std::unique_ptr<engine::Sprite> page =
+        StoryIndex(position) >= 0 ? Tools::CreatSprite(PagePath(position, nowIndex)) : nullptr;
     if (image) image->Sprite = page.get();
     page_ = std::move(page);
 
@@ -151,6 +158,14 @@ void NewComics::Next() {
         VornixManage& language = VornixManage::GetInstance();
         if (title) title->SetText(language.GetLanguageText(position + "_title"));
         if (info) info->SetText(language.GetLanguageText(position + "_info"));
+        const std::string card = CardPath(position);
+        engine::Transform* cardObject = show ? show->GetTransform().Find("Card") : nullptr;
+        engine::Image* cardImage =
+            cardObject ? cardObject->GetObject().Get<engine::Image>() : nullptr;
+        if (cardImage && !card.empty()) {
+            card_ = Tools::CreatSprite(card);
+            if (card_) cardImage->Sprite = card_.get();
+        }
         if (show) show->SetActive(true);
         if (comics) comics->SetActive(false);
         cardShown_ = true;

@@ -79,6 +79,10 @@ public:
     bool CardShown() const { return cardShown_; }
     /// The resource path of a page: "image/" + position + "_" + page.
     static std::string PagePath(std::string_view position, int page);
+    /// The picture of a story position's card, on the card's child "Card" ("Comics05" shows
+    /// "images/comics/card05"); empty outside the story, where the card keeps the picture the
+    /// scene gives it.
+    static std::string CardPath(std::string_view position);
 
 private:
     /// Records the story's end: the finish flag of the run's difficulty, and the achievements
@@ -90,6 +94,7 @@ private:
     void ShowTurn(float opacity);
 
     std::unique_ptr<engine::Sprite> page_;  ///< the sprite of the page shown
+    std::unique_ptr<engine::Sprite> card_;  ///< the sprite of this position's card
     bool cardShown_ = false;
     float turnTime_ = TurnSeconds;  ///< seconds since the last turn
 };

@@ -93,7 +93,7 @@ void NewMainMenu::Start() {
     if (Game::Instance) Game::Instance->SetGameState(E_GameState::MainMenu);
 
     int finished = 0;
-    for (std::string_view flag : FinishFlags) finished += Prefs::GetInt(flag, 0);
+    for (std::string_view flag : FinishFlags) finished += Prefs::GetInt(flag, 0) != 0;
     const bool storyFinished = finished != 0;
     for (engine::Button* button : hohBtn) SetOpen(button, storyFinished);
 

@@ -5,7 +5,6 @@
 #include "core/Tools.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "world/Game.h"
@@ -14,35 +13,16 @@
 #include <cmath>
 #include <cstdint>
 
-namespace Prefs = engine::Preferences;
-
-const std::array<NewScoreManager::Row, 6> NewScoreManager::Rows{{
-    {&NewScoreManager::CritCount, &NewScoreManager::CritScore,
-     [](const Game& g) { return g.NumberOfCriticals; }, CritPoint, "uniqueSkillCount"},
-    {&NewScoreManager::KnockCount, &NewScoreManager::KnockScore,
-     [](const Game& g) { return g.NumberOfKnockdowns; }, KnockdownPoint, "koCount"},
-    {&NewScoreManager::BreakBlockCount, &NewScoreManager::BreakBlockScore,
-     [](const Game& g) { return g.NumberOfBreakBlocks; }, BreakBlockPoint, "breakBlockCount"},
-    {&NewScoreManager::BlockedCount, &NewScoreManager::BlockedScore,
-     [](const Game& g) { return g.NumberOfBlockedHits; }, BlockedPoint, "blockedHits"},
-    {&NewScoreManager::InjuryCount, &NewScoreManager::InjuryScore,
-     [](const Game& g) { return g.NumberOfInjuries; }, InjuryPoint, "injuries"},
-    {&NewScoreManager::DeathCount, &NewScoreManager::DeathScore,
-     [](const Game& g) { return g.NumberOfDeath(); }, DeathPoint, "death"},
+const std::array<NewScoreManager::Row, ScoreRules::RowCount> NewScoreManager::Rows{{
+    {&NewScoreManager::CritCount, &NewScoreManager::CritScore},
+    {&NewScoreManager::KnockCount, &NewScoreManager::KnockScore},
+    {&NewScoreManager::BreakBlockCount, &NewScoreManager::BreakBlockScore},
+    {&NewScoreManager::BlockedCount, &NewScoreManager::BlockedScore},
+    {&NewScoreManager::InjuryCount, &NewScoreManager::InjuryScore},
+    {&NewScoreManager::DeathCount, &NewScoreManager::DeathScore},
 }};
 
 namespace {
-
-/// The score's multiplier at each difficulty; Normal leaves the score as it is.
-struct DifficultyFactor {
-    E_GameDifficulty difficulty;
-    double factor;
-};
-constexpr std::array<DifficultyFactor, 3> kFactors{{
-    {E_GameDifficulty::Easy, 0.75},
-    {E_GameDifficulty::Hard, 1.5},
-    {E_GameDifficulty::Hoh, 2.0},
-}};
 
 /// A figure `progress` of the way from 0 to `target`, eased so that the count slows at the end.
 int CountedTo(int target, float progress) {
@@ -84,17 +64,11 @@ void NewScoreManager::Describe(engine::Fields& fields) {
 }
 
 int NewScoreManager::MultipliedScore(int score, E_GameDifficulty difficulty) {
-    for (const DifficultyFactor& f : kFactors)
-        if (f.difficulty == difficulty)
-            return static_cast<int>(std::trunc(static_cast<double>(score) * f.factor));
-    return score;
+    return ScoreRules::MultipliedScore(score, difficulty);
 }
 
 int NewScoreManager::FinalScoreOf(const Game& game) {
-    int64_t result = game.Score();
-    for (const Row& row : Rows) result += static_cast<int64_t>(row.counter(game)) * row.points;
-    if (result < 1) return 0;
-    return static_cast<int>(std::min<int64_t>(result, MaxShownScore));
+    return static_cast<int>(std::min<int64_t>(ScoreRules::FinalScore(game), MaxShownScore));
 }
 
 void NewScoreManager::Start() {
@@ -103,20 +77,18 @@ void NewScoreManager::Start() {
         game->SetScore(MultipliedScore(game->Score(), game->GameDifficulty));
         kills_ = std::min(game->Score(), MaxShownScore);
         for (size_t i = 0; i < Rows.size(); ++i) {
-            const Row& row = Rows[i];
-            const int count = row.counter(*game);
-            shown_.counts[i] =
-                std::to_string(std::min(count, MaxShownCount)) + " x " + std::to_string(row.points);
-            const int64_t points = static_cast<int64_t>(count) * row.points;
+            const ScoreRules::Row& row = ScoreRules::Rows[i];
+            shown_.counts[i] = std::to_string(std::min(row.count(*game), MaxShownCount)) + " x " +
+                               std::to_string(row.points);
+            const int64_t points = ScoreRules::RowPoints(row, *game);
             rowScores_[i] = static_cast<int>(std::min<int64_t>(points, MaxShownRowScore));
             shown_.scores[i] = std::to_string(rowScores_[i]);
         }
         final_ = FinalScoreOf(*game);
-        for (const Row& row : Rows)
-            Prefs::SetInt(row.lifetimeKey, Prefs::GetInt(row.lifetimeKey, 0) + row.counter(*game));
+        ScoreRules::AddToLifetimeTotals(*game);
     } else {
         for (size_t i = 0; i < Rows.size(); ++i) {
-            shown_.counts[i] = "0 x " + std::to_string(Rows[i].points);
+            shown_.counts[i] = "0 x " + std::to_string(ScoreRules::Rows[i].points);
             shown_.scores[i] = "0";
         }
     }
@@ -171,17 +143,11 @@ void NewScoreManager::ShowCount(float seconds) {
 }
 
 void NewScoreManager::FadeIn(float duration, float to) {
-    targetAlpha = to;
-    currentDuration = duration;
-    fadeDirection = ScreenFade::TowardsClear;
-    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsClear);
 }
 
 void NewScoreManager::FadeOut(float duration, float to) {
-    targetAlpha = to;
-    currentDuration = duration;
-    fadeDirection = ScreenFade::TowardsBlack;
-    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsBlack);
 }
 
 void NewScoreManager::FadeStep() {

@@ -10,6 +10,7 @@
 #include "core/Enums.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "ui/ScoreRules.h"
 
 #include <array>
 #include <string>
@@ -27,12 +28,12 @@ public:
     static constexpr std::string_view TypeName = "NewScoreManager";
 
     // Points of one of each counted event.
-    static constexpr int CritPoint = 25;
-    static constexpr int KnockdownPoint = 50;
-    static constexpr int BreakBlockPoint = 10;
-    static constexpr int BlockedPoint = -5;
-    static constexpr int InjuryPoint = -20;
-    static constexpr int DeathPoint = -250;
+    static constexpr int CritPoint = ScoreRules::CritPoint;
+    static constexpr int KnockdownPoint = ScoreRules::KnockdownPoint;
+    static constexpr int BreakBlockPoint = ScoreRules::BreakBlockPoint;
+    static constexpr int BlockedPoint = ScoreRules::BlockedPoint;
+    static constexpr int InjuryPoint = ScoreRules::InjuryPoint;
+    static constexpr int DeathPoint = ScoreRules::DeathPoint;
 
     /// Shown at most: the level and final scores, a row's count and a row's score.
     static constexpr int MaxShownScore = 99999;
@@ -103,15 +104,12 @@ public:
     bool Counting() const;
 
 private:
-    /// One scored row: its texts, the Game's counter, its points and its lifetime key.
+    /// The texts of one scored row, in the order of ScoreRules::Rows.
     struct Row {
         engine::Text* NewScoreManager::*count;
         engine::Text* NewScoreManager::*score;
-        int (*counter)(const Game&);
-        int points;
-        std::string_view lifetimeKey;
     };
-    static const std::array<Row, 6> Rows;
+    static const std::array<Row, ScoreRules::RowCount> Rows;
 
     void FadeStep();
     /// Writes the figures as they stand `seconds` after the count began.

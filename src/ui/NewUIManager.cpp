@@ -92,18 +92,12 @@ void NewUIManager::Start() {
 
 void NewUIManager::FadeIn(float duration, float to) {
     engine::Log::Info("FadeInFadeInFadeInFadeInFadeInFadeIn  {}   {}", duration, to);
-    targetAlpha = to;
-    currentDuration = duration;
-    fadeDirection = ScreenFade::TowardsClear;
-    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsClear);
 }
 
 void NewUIManager::FadeOut(float duration, float to) {
     engine::Log::Info("FadeOutFadeOutFadeOutFadeOutFadeOut  {}   {}", duration, to);
-    targetAlpha = to;
-    currentDuration = duration;
-    fadeDirection = ScreenFade::TowardsBlack;
-    alphaDifference = ScreenFade::Distance(currentAlpha, to, fadeDirection);
+    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsBlack);
 }
 
 void NewUIManager::FadeStep() {

@@ -80,6 +80,14 @@ constexpr std::string_view kMissionsUnlocked = "MissionsUnlocked";
 constexpr std::string_view kBestSword = "Sword ";
 constexpr std::string_view kBestHealth = "Health ";
 
+/// Money and counts read back from a save are held to this: far above anything a run earns, far
+/// below where the next reward added to it would overflow. A save never holds a debt either.
+constexpr int kMostStored = 100'000'000;
+
+int StoredAmount(int stored) {
+    return std::clamp(stored, 0, kMostStored);
+}
+
 /// Achievement numbers of the combos raised to their last level start here.
 constexpr int kComboAchievementBase = 3;
 
@@ -330,7 +338,7 @@ void Game::Save_Load() {
     currentGameZone_ = std::max(0, Prefs::GetInt(Key("GameZone"), 0));
     currentSurvivalRound_ = std::max(0, Prefs::GetInt(Key("SurvivalRound"), 0));
     GameDifficulty = ValidDifficulty(Prefs::GetInt(Key("Difficulty"), 0));
-    SetMoney(Prefs::GetInt(Key("Money"), 0));
+    SetMoney(StoredAmount(Prefs::GetInt(Key("Money"), 0)));
     // A run type never saved reads level 0, below every price table and combo: take level One.
     SwordLevel = ValidSword(Prefs::GetInt(Key("Sword"), 0));
     HealthLevel = ValidHealth(Prefs::GetInt(Key("Health"), 0));
@@ -348,14 +356,14 @@ void Game::ClearStatistics() {
 }
 
 void Game::LoadStatistics() {
-    NumberOfInjuries = Prefs::GetInt(Key(kInjuries), 0);
-    SetNumberOfDeath(Prefs::GetInt(Key(kDeaths), 0));
-    score_ = Prefs::GetInt(Key(kScore), 0);
-    NumberOfBlockedHits = Prefs::GetInt(Key(kBlocked), 0);
-    NumberOfKnockdowns = Prefs::GetInt(Key(kKnockdowns), 0);
-    NumberOfCriticals = Prefs::GetInt(Key(kCriticals), 0);
-    NumberOfBreakBlocks = Prefs::GetInt(Key(kBreakBlocks), 0);
-    NumberOfBarrels = Prefs::GetInt(Key(kBarrels), 0);
+    NumberOfInjuries = StoredAmount(Prefs::GetInt(Key(kInjuries), 0));
+    SetNumberOfDeath(StoredAmount(Prefs::GetInt(Key(kDeaths), 0)));
+    score_ = StoredAmount(Prefs::GetInt(Key(kScore), 0));
+    NumberOfBlockedHits = StoredAmount(Prefs::GetInt(Key(kBlocked), 0));
+    NumberOfKnockdowns = StoredAmount(Prefs::GetInt(Key(kKnockdowns), 0));
+    NumberOfCriticals = StoredAmount(Prefs::GetInt(Key(kCriticals), 0));
+    NumberOfBreakBlocks = StoredAmount(Prefs::GetInt(Key(kBreakBlocks), 0));
+    NumberOfBarrels = StoredAmount(Prefs::GetInt(Key(kBarrels), 0));
 }
 
 void Game::SaveStatistics() {

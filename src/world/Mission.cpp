@@ -61,7 +61,9 @@ void Mission::Start() {
     for (auto& pool : HumansCache) pool.Init();
     for (auto& pool : DeadBodies) pool.Init();
 
-    const int checkpoint = game ? game->CurrentGameZone() : 0;
+    // A checkpoint that names no zone of this level (a damaged save) starts it from the first.
+    int checkpoint = game ? game->CurrentGameZone() : 0;
+    if (checkpoint < 0 || checkpoint >= static_cast<int>(GameZones.size())) checkpoint = 0;
     for (size_t i = 0; i < GameZones.size(); ++i) {
         GameZoneBaze* zone = GameZones[i];
         if (!zone) continue;
@@ -132,9 +134,9 @@ engine::Routine Mission::LoadLastSave() {
     if (Game::Instance) Game::Instance->Save_Load();
     co_await engine::EndOfFrame{};
 
-    const int checkpoint = Game::Instance ? Game::Instance->CurrentGameZone() : 0;
-    if (checkpoint >= 0 && checkpoint < static_cast<int>(GameZones.size()))
-        CurrentGameZone = GameZones[checkpoint];
+    int checkpoint = Game::Instance ? Game::Instance->CurrentGameZone() : 0;
+    if (checkpoint < 0 || checkpoint >= static_cast<int>(GameZones.size())) checkpoint = 0;
+    if (!GameZones.empty()) CurrentGameZone = GameZones[checkpoint];
     if (CurrentGameZone) CurrentGameZone->Enable();
     ActivateHeroAtCheckpoint();
     ShowHudMessage(NewUIManager::E_HudMessageType::E_NONE);

@@ -1,8 +1,8 @@
 // The baked content as the fight uses it: the sounds every fighter and the levels' sound
 // registry play, the hero's sword trails, and her blows as movements (each flowing from the one
 // before it in its combo, the blade in front of her when it lands, the feet never under the
-// floor). Whether every clip a set names exists and fits its record is checked with the
-// templates themselves (tests/characters).
+// floor), and a sword that stays sheathed or drawn through turns and flinches. Whether every clip a
+// set names exists and fits its record is checked with the templates themselves (tests/characters).
 
 #include "animation/sets/AnimSetPlayer.h"
 #include "app/GameTypes.h"
@@ -347,6 +347,62 @@ TEST_F(ContentTest, NoFighterPutsAFootUnderTheFloor) {
                         break;
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST_F(ContentTest, TheWeaponStaysWhereTheIdleHoldsItThroughEveryTurnAndFlinch) {
+    // A turn replaces the idle on its layer and a flinch plays over it; neither may show a
+    // sheathed sword in the hand, nor put a drawn one away, even for a frame.
+    struct Case {
+        const char* fighter;
+        const char* sheathed;
+        const char* drawn;
+        std::vector<const char*> clips;
+    };
+    const Case cases[] = {
+        {"Enemies/EnemySwordsMan",
+         "idle",
+         "idleSword",
+         {"rotationLeft", "rotationRight", "injuryFront01", "injuryFront02", "injuryFront03",
+          "injuryFront04"}},
+        {"Enemies/EnemyDoubleSwordsman",
+         "idle",
+         "idleSword",
+         {"rotationL", "rotationR", "injury01", "injury02", "injury03", "injuryBack"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fighter);
+        const auto* prefab = world->GetResources().Load<engine::Template>(c.fighter);
+        ASSERT_NE(prefab, nullptr);
+        // Never switched on: no planner picks clips of its own while the test plays them.
+        engine::Object* o = world->Instantiate(*prefab);
+        Frames(1);
+        auto* anims = o->Get<engine::Animation>();
+        engine::Transform* sword = o->GetTransform().FindDeep("sword");
+        engine::Transform* chest = o->GetTransform().FindDeep("chest");
+        ASSERT_TRUE(anims && sword && chest);
+        // Where the blade's middle sits, seen from the chest, which a flinch moves about.
+        auto blade = [&] {
+            return chest->InverseTransformPoint(sword->TransformPoint({0, 0, 0.45f}));
+        };
+        for (const char* idle : {c.sheathed, c.drawn}) {
+            for (const char* clip : c.clips) {
+                SCOPED_TRACE(std::string(idle) + " then " + clip);
+                anims->Stop();
+                anims->Play(idle);
+                Frames(20);
+                const engine::Vec3 held = blade();
+                // As the turn and injury states start them.
+                anims->CrossFade(clip, anims->State(clip)->Layer == 0 ? 0.01f : 0.1f);
+                const int frames = int(anims->State(clip)->Length() / Frame);
+                float worst = 0;
+                for (int i = 0; i < frames; ++i) {
+                    Frames(1);
+                    worst = std::max(worst, engine::math::Length(blade() - held));
+                }
+                EXPECT_LT(worst, 0.08f) << "the blade left where " << idle << " holds it";
             }
         }
     }

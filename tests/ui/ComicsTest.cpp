@@ -112,6 +112,11 @@ TEST_F(ComicsScreen, EveryStoryPositionHasBothPagesAndACard) {
             Tap(engine::KeyCode::Space);
         }
         ASSERT_TRUE(Screen().CardShown()) << step.position;
+        const engine::Image* card =
+            Screen().show->GetTransform().Find("Card")->GetObject().Get<engine::Image>();
+        ASSERT_TRUE(card && card->Sprite && card->Sprite->texture);
+        EXPECT_EQ(engine::ToLower(card->Sprite->texture->Path()),
+                  "images/comics/card0" + std::to_string(&step - NewComics::Story.data() + 1));
         EXPECT_NE(Screen().title->GetText(), std::string(step.position) + "_title");
         EXPECT_NE(Screen().info->GetText(), std::string(step.position) + "_info");
         Tap(engine::KeyCode::Space);
@@ -171,10 +176,8 @@ TEST_F(ComicsScreen, OutsideTheStoryTheCardLeadsBackToTheMenu) {
     NewComics& comics = Screen();
     EXPECT_EQ(Prefs::GetInt("TutorialSaveExist"), 0);
     EXPECT_EQ(PagePicture(), "");
-    const auto errors = log.Of(engine::LogLevel::Error);
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
-        return e.find("image/tutorial_1") != std::string::npos;
-    })) << "a missing page names its path";
+    EXPECT_TRUE(log.Of(engine::LogLevel::Error).empty())
+        << "no page is asked for outside the story";
 
     Seconds(1.1f);
     Tap(engine::KeyCode::Space);

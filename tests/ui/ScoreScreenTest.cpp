@@ -158,6 +158,14 @@ TEST_F(ScoreScreen, LifetimeTotalsGrowByTheLevelsCounts) {
     EXPECT_EQ(Prefs::GetInt("death"), 9);
 }
 
+TEST_F(ScoreScreen, ALifetimeTotalAtTheTopOfItsRangeStaysThereRatherThanWrapping) {
+    Prefs::SetInt("koCount", std::numeric_limits<int>::max() - 1);
+    Prefs::SetInt("death", -40);  // a damaged file
+    Show({.score = 10, .knockdowns = 3, .deaths = 2});
+    EXPECT_EQ(Prefs::GetInt("koCount"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("death"), 2);
+}
+
 TEST_F(ScoreScreen, AChapterRunGoesBackToTheMenuOnceTheScreenIsClear) {
     NewScoreManager& screen = Show({.score = 300});
     // While the screen is still dark, neither a key nor the button leaves it.

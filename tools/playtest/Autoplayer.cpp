@@ -9,11 +9,13 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "ui/NewShop.h"
 #include "world/Game.h"
 #include "world/GameZoneBaze.h"
 #include "world/Mission.h"
 #include "world/ProjectileManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -41,6 +43,8 @@ constexpr float ComboRestSeconds = 0.45f;
 constexpr float StrikeReach = 1.9f;
 /// An enemy winding up a blow closer than this (metres) is rolled away from.
 constexpr float DangerReach = 2.6f;
+/// An enemy charging at the hero (a rolling rush) closer than this (metres) is rolled aside from.
+constexpr float ChargeDanger = 7.0f;
 /// An arrow closer than this (metres) and flying at the hero is rolled away from.
 constexpr float ArrowDanger = 5.0f;
 /// Seconds before another roll: a roll takes about this long and should not be chained.
@@ -51,15 +55,46 @@ constexpr float RollSteerSeconds = 0.25f;
 constexpr float WaypointReach = 0.6f;
 /// Seconds spent at a route point where something is used, for the lever or blow to play.
 constexpr float UseSeconds = 1.6f;
+/// A route point is used again only this many seconds after its last use (a lever that was
+/// not ready, a barrel that took no blow), never on every pick-up of the route.
+constexpr float ReuseSeconds = 10.0f;
+constexpr float NeverUsed = -1e9f;
 /// Without coming this much (metres) closer to the route point in StuckSeconds, the hero
 /// rolls towards it to get free.
 constexpr float StuckProgress = 0.3f;
 constexpr float StuckSeconds = 2.5f;
+/// Ways tried to get past what blocks the way before going back along the route.
+constexpr int MaxStuckTries = 2;
+/// How long the careless player, who never rolls, walks aside to get free.
+constexpr float SideStepSeconds = 0.6f;
 /// Seconds between two presses of a screen's continue button.
 constexpr float ScreenPressSeconds = 1.0f;
 /// The buttons that lead on from the comics and the score screen.
 constexpr std::array<std::string_view, 2> ContinueHandlers{"NewComics.Next",
                                                            "NewScoreManager.LoadNextLevel"};
+
+/// Real seconds between two presses in the shop (it pauses the game, so game time stands still).
+constexpr float ShopPressSeconds = 0.25f;
+/// The HUD's shop button and the shop's own buttons.
+/// Presses of the shop button before the shopping is put off until the money changes.
+constexpr int MaxOpenPresses = 3;
+constexpr std::string_view OpenShopHandler = "NewUIManager.ShowShop";
+constexpr std::string_view RowBuyHandler = "NewShopItem.Buy";
+constexpr std::string_view ConfirmHandler = "NewShop.Buy";
+constexpr std::string_view CloseShopHandler = "NewShop.Close";
+/// The order in which upgrades are wanted: the sword and health in step (the one a level behind
+/// first), then the combos from the first.
+std::array<int, 8> ShopWishes(const Game& game) {
+    const bool healthFirst = static_cast<int>(game.HealthLevel) < static_cast<int>(game.SwordLevel);
+    return {healthFirst ? NewShopItem::HealthRow : NewShopItem::SwordRow,
+            healthFirst ? NewShopItem::SwordRow : NewShopItem::HealthRow,
+            NewShopItem::ComboRowBase + 0,
+            NewShopItem::ComboRowBase + 1,
+            NewShopItem::ComboRowBase + 2,
+            NewShopItem::ComboRowBase + 3,
+            NewShopItem::ComboRowBase + 4,
+            NewShopItem::ComboRowBase + 5};
+}
 
 #ifdef SG_PLAYTEST_ROUTES
 const std::filesystem::path DefaultRoutes = SG_PLAYTEST_ROUTES;
@@ -127,8 +162,11 @@ Fight CurrentFight() {
 /// every frame.
 class FightingAutoplayer : public Autoplayer {
 public:
-    FightingAutoplayer(std::filesystem::path routes, const engine::WidgetSystem* widgets)
-        : routes_(routes.empty() ? DefaultRoutes : std::move(routes)), widgets_(widgets) {}
+    FightingAutoplayer(std::filesystem::path routes, const engine::WidgetSystem* widgets,
+                       AutoplayerStyle style)
+        : routes_(routes.empty() ? DefaultRoutes : std::move(routes)),
+          widgets_(widgets),
+          hammer_(style == AutoplayerStyle::Hammer) {}
 
     void Begin() override {
         comboStep_ = 0;
@@ -156,13 +194,24 @@ public:
         if (scene != routeScene_) {
             routeScene_ = scene;
             route_ = LoadRoute(routes_, scene);
+            usedAt_.assign(route_.size(), NeverUsed);
+            next_ = 0;
             pickUpRoute_ = true;
+            shopHere_ = true;
+        }
+        // The shop pauses the fight: finish the shopping first.
+        if (Game::Instance && Game::Instance->GameState() == E_GameState::Shop) {
+            Shop(controls);
+            return;
         }
         Fight fight = CurrentFight();
         if (!fight.hero) {
             Walk(controls, Vec3{0});
-            // She died or the level starts again: the route goes on from where she stands.
+            // She died or the level starts again: the route goes on from where she stands, and
+            // what was used is back as it was.
             pickUpRoute_ = true;
+            usedAt_.assign(route_.size(), NeverUsed);
+            next_ = 0;
             return;
         }
         const Vec3 heroPos = fight.hero->Position();
@@ -170,7 +219,7 @@ public:
         if (now < steerUntil_) return;  // Keep holding the roll's way out.
 
         Vec3 away{0};
-        if (Threatened(fight, heroPos, away) && now >= nextRoll_) {
+        if (!hammer_ && Threatened(fight, heroPos, away) && now >= nextRoll_) {
             Walk(controls, away);
             controls.Tap(KeyCode::Space);
             nextRoll_ = now + RollCooldown;
@@ -180,8 +229,10 @@ public:
         }
 
         Agent* target = Nearest(fight, heroPos);
+        if (target) shopHere_ = false;  // the level's fights have begun
         if (!target) {
             comboStep_ = 0;
+            if (Shop(controls)) return;
             FollowRoute(controls, heroPos, now);
             return;
         }
@@ -194,7 +245,7 @@ public:
         // In reach: stand (attacks turn the hero to the target themselves) and swing in rhythm.
         Walk(controls, Vec3{0});
         if (now >= nextTap_) {
-            controls.Tap(ComboKeys[comboStep_]);
+            controls.Tap(hammer_ ? KeyCode::J : ComboKeys[comboStep_]);
             comboStep_ = (comboStep_ + 1) % static_cast<int>(ComboKeys.size());
             nextTap_ =
                 now + (comboStep_ == 0 ? ComboTapSeconds + ComboRestSeconds : ComboTapSeconds);
@@ -223,9 +274,10 @@ private:
         const float distance = Length(toPoint);
         if (distance < WaypointReach) {
             Walk(controls, Vec3{0});
-            if (point.use) {
+            if (point.use && now - usedAt_[next_] > ReuseSeconds) {
                 controls.Tap(KeyCode::J);
                 useUntil_ = now + UseSeconds;
+                usedAt_[next_] = now;
             }
             ++next_;
             progressAt_ = now;
@@ -235,28 +287,116 @@ private:
         if (distance < bestDistance_ - StuckProgress) {
             bestDistance_ = distance;
             progressAt_ = now;
+            stuckTries_ = 0;
         } else if (now - progressAt_ > StuckSeconds && now >= nextRoll_) {
-            Walk(controls, toPoint);
-            controls.Tap(KeyCode::Space);
+            // Something stands in the way: towards the point, then to either side of it; and
+            // when none of that helps, back along the route, where something may have been
+            // left undone (a lever that was not ready when she passed).
+            if (stuckTries_ == MaxStuckTries) {
+                next_ -= std::min<size_t>(next_, 2);
+                stuckTries_ = 0;
+                progressAt_ = now;
+                bestDistance_ = std::numeric_limits<float>::max();
+                return;
+            }
+            Vec3 way = toPoint;
+            if (stuckTries_ % 3 == 1) way = Vec3{-toPoint.z, 0, toPoint.x};
+            if (stuckTries_ % 3 == 2) way = Vec3{toPoint.z, 0, -toPoint.x};
+            ++stuckTries_;
+            Walk(controls, way);
+            if (!hammer_) controls.Tap(KeyCode::Space);  // the careless player only walks
             nextRoll_ = now + RollCooldown;
-            steerUntil_ = now + RollSteerSeconds;
+            steerUntil_ = now + (hammer_ ? SideStepSeconds : RollSteerSeconds);
             progressAt_ = now;
             return;
         }
         Walk(controls, toPoint);
     }
 
-    /// The route resumes at its point nearest the hero (the first of equals).
+    /// As a story's level begins, before its first fight, while there is money for an upgrade:
+    /// opens the shop with the HUD's button, buys the most wanted affordable row through its
+    /// confirm panel and closes the shop when nothing more can be bought. True while it is busy
+    /// there. Only a story carries earned money from level to level; a scene started on its own
+    /// holds a new game record's money, which nobody earned.
+    bool Shop(Controls& controls) {
+        Game* game = Game::Instance;
+        if (hammer_ || !shopHere_ || !widgets_ || !game ||
+            game->GameType() != E_GameType::SinglePlayer)
+            return false;
+        const float real = engine::Time::RealNow();
+        const std::vector<engine::WidgetSystem::ButtonInfo> buttons = widgets_->VisibleButtons();
+        auto find = [&](std::string_view handler) -> const engine::WidgetSystem::ButtonInfo* {
+            for (const engine::WidgetSystem::ButtonInfo& b : buttons)
+                if (b.enabled && b.handler == handler) return &b;
+            return nullptr;
+        };
+        const engine::WidgetSystem::ButtonInfo* close = find(CloseShopHandler);
+        // Left with nothing on show to buy: not again until the money changes.
+        if (!close && (!Affordable(*game) || game->Money() == leftShopWith_)) return false;
+        Walk(controls, Vec3{0});
+        if (real < nextShopPress_) return true;
+        const engine::WidgetSystem::ButtonInfo* press = find(ConfirmHandler);
+        if (!press && close) {
+            for (int wish : ShopWishes(*game)) {
+                for (const engine::WidgetSystem::ButtonInfo& b : buttons) {
+                    if (!b.enabled || b.handler != RowBuyHandler || !b.object) continue;
+                    const NewShopItem* row = RowOf(*b.object);
+                    if (row && row->index == wish) press = &b;
+                }
+                if (press) break;
+            }
+            if (!press) {
+                press = close;
+                leftShopWith_ = game->Money();
+            }
+        }
+        if (close) {
+            openPresses_ = 0;
+        } else if (!press) {
+            // A press that something in front of the button takes opens nothing: a few tries.
+            press = find(OpenShopHandler);
+            if (press && ++openPresses_ > MaxOpenPresses) {
+                openPresses_ = 0;
+                leftShopWith_ = game->Money();
+                return false;
+            }
+        }
+        if (!press) return false;
+        controls.PointerDown(press->center);
+        controls.PointerUp(press->center);
+        nextShopPress_ = real + ShopPressSeconds;
+        return true;
+    }
+
+    /// The shop row a buy button sits in.
+    static const NewShopItem* RowOf(const engine::Object& button) {
+        for (const engine::Transform* t = &button.GetTransform(); t; t = t->Parent())
+            if (const NewShopItem* row = t->GetObject().Get<NewShopItem>()) return row;
+        return nullptr;
+    }
+
+    /// Whether the money buys any upgrade now.
+    static bool Affordable(const Game& game) {
+        if (game.CouldBuySwordLevel() || game.CouldBuyHealthLevel()) return true;
+        for (int i = 0; i < 6; ++i)
+            if (game.CouldBuyComboLevel(i)) return true;
+        return false;
+    }
+
+    /// The route resumes at its point nearest the hero (the first of equals), unless that is the
+    /// point she reached last: then she goes on to the one after it rather than back.
     void PickUpRoute(const Vec3& heroPos) {
-        next_ = route_.size();
+        const size_t reached = next_ > 0 && next_ <= route_.size() ? next_ - 1 : route_.size();
+        size_t nearest = route_.size();
         float best = std::numeric_limits<float>::max();
         for (size_t i = 0; i < route_.size(); ++i) {
             const float d = Length(Flat(route_[i].at - heroPos));
             if (d < best) {
                 best = d;
-                next_ = i;
+                nearest = i;
             }
         }
+        if (nearest != reached) next_ = nearest;
         bestDistance_ = std::numeric_limits<float>::max();
         progressAt_ = engine::Time::SinceLevelLoad();
     }
@@ -298,13 +438,22 @@ private:
         if (fight.zone) {
             for (Agent* enemy : fight.zone->Enemies()) {
                 if (!enemy || !enemy->IsAlive()) continue;
-                if (enemy->BlackBoard.MotionType != E_MotionType::Attack) continue;
+                const E_MotionType motion = enemy->BlackBoard.MotionType;
+                if (motion != E_MotionType::Attack && motion != E_MotionType::Roll) continue;
                 Vec3 fromEnemy = Flat(heroPos - enemy->Position());
                 float d = Length(fromEnemy);
-                // Only a blow aimed this way: the enemy faces the hero.
-                if (d > DangerReach || d < 1e-3f) continue;
+                // Only a blow or a charge aimed this way: the enemy faces the hero.
+                const float reach = motion == E_MotionType::Roll ? ChargeDanger : DangerReach;
+                if (d > reach || d < 1e-3f) continue;
                 if (Dot(Flat(enemy->Forward()), fromEnemy) < 0.5f * d) continue;
-                away = fromEnemy;
+                if (motion == E_MotionType::Roll) {
+                    // Out of a charge's line, not along it.
+                    const Vec3 line = Flat(enemy->Forward());
+                    away = Vec3{-line.z, 0, line.x};
+                    if (Dot(away, fromEnemy) < 0) away = -away;
+                } else {
+                    away = fromEnemy;
+                }
                 return true;
             }
         }
@@ -361,14 +510,21 @@ private:
 
     std::filesystem::path routes_;
     const engine::WidgetSystem* widgets_ = nullptr;
+    bool hammer_ = false;
     std::string routeScene_;
     std::vector<Waypoint> route_;
-    size_t next_ = 0;          ///< the route point walked to
-    bool pickUpRoute_ = true;  ///< from the point nearest her, at each turn and after a death
+    size_t next_ = 0;            ///< the route point walked to
+    bool pickUpRoute_ = true;    ///< from the point nearest her, at each turn and after a death
+    std::vector<float> usedAt_;  ///< when each route point was last used (level time)
     float bestDistance_ = std::numeric_limits<float>::max();
     float progressAt_ = 0;
     float useUntil_ = -1;
     float nextPress_ = 0;
+    float nextShopPress_ = 0;
+    bool shopHere_ = false;  ///< the level has just begun: the shop may be visited
+    int openPresses_ = 0;    ///< presses of the shop button that have not opened it yet
+    int leftShopWith_ = -1;  ///< the money when the shop was last left with nothing to buy
+    int stuckTries_ = 0;     ///< ways tried in turn to get free of what blocks the way
     int comboStep_ = 0;
     float nextTap_ = 0;
     float nextRoll_ = 0;
@@ -379,8 +535,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Autoplayer> MakeAutoplayer(std::filesystem::path routes,
-                                           const engine::WidgetSystem* widgets) {
-    return std::make_unique<FightingAutoplayer>(std::move(routes), widgets);
+                                           const engine::WidgetSystem* widgets,
+                                           AutoplayerStyle style) {
+    return std::make_unique<FightingAutoplayer>(std::move(routes), widgets, style);
 }
 
 }  // namespace playtest

@@ -25,16 +25,24 @@ public:
 };
 
 /// The game's autoplayer (Autoplayer.cpp). In a fight it walks to the nearest enemy, swings in
-/// combo rhythm and rolls away from blows and arrows. Between fights it follows the level's
-/// route, `routes`/SCENE.json (empty: the routes kept with the driver):
+/// combo rhythm and rolls away from blows, charges and arrows. Between fights it follows the
+/// level's route, `routes`/SCENE.json (empty: the routes kept with the driver):
 ///
 ///     {"waypoints": [{"at": [0, -2.5]}, {"at": [3, 1.1], "use": true}, {"at": [0, 4]}]}
 ///
 /// walking to each point in turn (x, z on the ground) and, where `use` is set, tapping the
 /// attack key there (a lever, a barrel). At each turn and after a death it picks the route up
-/// again at the point nearest the hero. With `widgets` it also presses on through comics and score
-/// screens. It does nothing in a main menu.
+/// again at the point nearest the hero (going on past the point she reached last rather than
+/// back to it); a point it has used is used again only after ten seconds; and where something
+/// blocks the way for long, it goes back along the route. With `widgets` it also presses on
+/// through comics and score screens, and in a story it buys upgrades in the shop as each level
+/// begins. It does nothing in a main menu.
+///
+/// The hammer style plays as the least careful player: only the X key in a fight, no roll ever
+/// (it walks aside to get free on the way), no shopping.
+enum class AutoplayerStyle { Player, Hammer };
 std::unique_ptr<Autoplayer> MakeAutoplayer(std::filesystem::path routes = {},
-                                           const engine::WidgetSystem* widgets = nullptr);
+                                           const engine::WidgetSystem* widgets = nullptr,
+                                           AutoplayerStyle style = AutoplayerStyle::Player);
 
 }  // namespace playtest

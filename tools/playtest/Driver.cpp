@@ -60,10 +60,10 @@ double Number(float f) {
 
 }  // namespace
 
-Driver::Driver(engine::App& app, int fps, std::filesystem::path routes)
+Driver::Driver(engine::App& app, int fps, std::filesystem::path routes, AutoplayerStyle style)
     : app_(app),
       frameSeconds_(1.0f / static_cast<float>(fps)),
-      autoplayer_(MakeAutoplayer(std::move(routes), &app.Widgets())) {
+      autoplayer_(MakeAutoplayer(std::move(routes), &app.Widgets(), style)) {
     InstallGameProbes(probes_);
     sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Warning)
@@ -154,6 +154,7 @@ void Driver::Step(int frames) {
 
 void Driver::Frame() {
     app_.Frame(frameSeconds_);
+    if (probes_.afterFrame) probes_.afterFrame();
     if (recorder_) recorder_->Record(frameSeconds_);
 }
 

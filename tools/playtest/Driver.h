@@ -24,7 +24,8 @@ class Driver {
 public:
     /// `fps` sets the fixed frame time, 1/fps seconds.
     /// `routes`: the autoplayer's routes folder (empty: the ones kept with the driver).
-    Driver(engine::App& app, int fps, std::filesystem::path routes = {});
+    Driver(engine::App& app, int fps, std::filesystem::path routes = {},
+           AutoplayerStyle style = AutoplayerStyle::Player);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

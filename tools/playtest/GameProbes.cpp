@@ -8,6 +8,7 @@
 #include "characters/Player.h"
 #include "core/Enums.h"
 #include "engine/animation/Animation.h"
+#include "engine/scene/World.h"
 #include "world/Game.h"
 #include "world/GameZoneBaze.h"
 #include "world/Mission.h"
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace playtest {
@@ -75,7 +77,25 @@ int CorpsesOut() {
 }  // namespace
 
 void InstallGameProbes(Probes& probes) {
-    probes.game = []() -> json {
+    // The health the hero lost in the scene now loaded, summed frame by frame, so that healing
+    // between two answers hides none of it.
+    struct DamageWatch {
+        std::string scene;
+        float lastHealth = -1;
+        double taken = 0;
+    };
+    auto damage = std::make_shared<DamageWatch>();
+    probes.afterFrame = [damage] {
+        const Agent* hero = Player::Instance ? Player::Instance->GetAgent() : nullptr;
+        const std::string scene =
+            Mission::Instance ? Mission::Instance->GetWorld().SceneName() : std::string();
+        if (scene != damage->scene) *damage = DamageWatch{scene, -1, 0};
+        const float health = hero ? hero->BlackBoard.Health : -1;
+        if (hero && damage->lastHealth >= 0 && health < damage->lastHealth)
+            damage->taken += damage->lastHealth - health;
+        damage->lastHealth = health;
+    };
+    probes.game = [damage]() -> json {
         const Game* game = Game::Instance;
         if (!game) return nullptr;
         json combos = json::array();
@@ -98,7 +118,8 @@ void InstallGameProbes(Probes& probes) {
                 {"corpses", CorpsesOut()},
                 {"sword", static_cast<int>(game->SwordLevel)},
                 {"health", static_cast<int>(game->HealthLevel)},
-                {"combos", std::move(combos)}};
+                {"combos", std::move(combos)},
+                {"damageTaken", std::lround(damage->taken)}};
     };
     probes.zone = []() -> json {
         const Mission* mission = Mission::Instance;

@@ -26,6 +26,9 @@ struct Probes {
         int facts = 0;
     };
     std::function<PlannerCounts()> planner;
+
+    /// Called after every frame the driver runs, for what must be watched frame by frame.
+    std::function<void()> afterFrame;
 };
 
 /// Fills in the game's probes (GameProbes.cpp).

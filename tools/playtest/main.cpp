@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     app.onContentError = [](const engine::ContentError& e) { Answer({{"error", e.Message()}}); };
     if (!app.Init(RegisterGameTypes)) return app.ExitCode();
 
-    playtest::Driver driver(app, options.fps, options.routesDir);
+    playtest::Driver driver(app, options.fps, options.routesDir,
+                            options.autoplayer == "hammer" ? playtest::AutoplayerStyle::Hammer
+                                                           : playtest::AutoplayerStyle::Player);
     if (!options.recordAudio.empty()) {
         std::string error;
         if (!driver.RecordAudio(options.recordAudio, error)) {

@@ -381,6 +381,9 @@ private:
         const Record* record = r != records_.end() ? &r->second : nullptr;
         const float step = record ? record->Step(t) : 0;
         fighter_->GetTransform().SetPosition({0, 0, step});
+        // A clip that leaves bones (a flinch that leaves the arms) is drawn over the idle
+        // beneath it, as it plays in the game.
+        if (!anims_->DefaultClip.empty()) anims_->Sample(anims_->DefaultClip, 0);
         anims_->Sample(clip.Name(), t);
         target_->SetActive(record != nullptr);
         target_->GetTransform().SetPosition({0, 0.8f, weaponRange_});

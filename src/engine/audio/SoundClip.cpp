@@ -5,8 +5,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 
 namespace engine {
+
+namespace {
+
+/// An Ogg stream's last page carries the end-of-stream flag; a file cut short on its way to the
+/// disk still decodes, only shorter, so this is the one sign of the cut.
+bool OggCutShort(const std::filesystem::path& file) {
+    if (file.extension() != ".ogg") return false;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) return false;
+    // A page is at most about 64 KiB, so the last one starts within that of the end.
+    constexpr std::streamoff kLastPageReach = 65307 + 27;
+    const std::streamoff from = std::max<std::streamoff>(0, size - kLastPageReach);
+    std::string tail(static_cast<size_t>(size - from), '\0');
+    in.seekg(from);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    const size_t page = tail.rfind("OggS");
+    // The header type byte follows the capture pattern and the version; bit 2 ends the stream.
+    constexpr size_t kHeaderTypeAt = 5;
+    constexpr unsigned char kEndOfStream = 0x04;
+    if (page == std::string::npos || page + kHeaderTypeAt >= tail.size()) return true;
+    return (static_cast<unsigned char>(tail[page + kHeaderTypeAt]) & kEndOfStream) == 0;
+}
+
+}  // namespace
 
 std::unique_ptr<SoundClip> SoundClip::FromFile(const std::filesystem::path& file) {
     SndFile sf(file);
@@ -20,6 +47,8 @@ std::unique_ptr<SoundClip> SoundClip::FromFile(const std::filesystem::path& file
                    file.string(), info.channels, info.samplerate);
         return nullptr;
     }
+    if (OggCutShort(file))
+        Log::Warning("{}: the sound is cut short; it plays as far as it goes", file.string());
     auto clip = std::make_unique<SoundClip>();
     clip->file_ = file;
     clip->channels_ = info.channels;

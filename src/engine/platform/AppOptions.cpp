@@ -61,6 +61,9 @@ ParsedOptions ParseOptions(Program program, int argc, const char* const* argv) {
                        "Write the sound of every frame run into this WAV file (float stereo)");
         cli.add_option("--routes", routesDir,
                        "Folder of the autoplayer's routes, SCENE.json each (default: its own)");
+        cli.add_option("--autoplayer", o.autoplayer, "How the autoplayer plays")
+            ->capture_default_str()
+            ->check(CLI::IsMember({"player", "hammer"}));
     } else {
         cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     }

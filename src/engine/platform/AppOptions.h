@@ -34,6 +34,9 @@ struct AppOptions {
     std::filesystem::path recordAudio;
     /// The autoplayer's routes, one file a scene; empty: the ones kept with the driver.
     std::filesystem::path routesDir;
+    /// How the autoplayer plays: "player" (all it knows) or "hammer" (only the X key, never a
+    /// roll, no shopping), the player the game's difficulty is tuned against.
+    std::string autoplayer = "player";
 };
 
 /// What reading the command line came to: options to run with, or an exit with a message

@@ -5,6 +5,7 @@
 
 #include "support/PlaytestSession.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +49,18 @@ bool WalkFighting(Session& s, Point to, double near = 0.5) {
 }  // namespace
 
 TEST(PlaytestLevel03, TheHeroWalksTheCliffPathThroughEveryFightAndTheWaystoneToTheLanternGate) {
-    Session s("--scene level03");
+    // A story saved at the fourth chapter, with what a player has bought by then.
+    DataDir data(R"({"firstTime": 1, "SinglePlayerSaveExist": 1, "SinglePlayerLevel": "level03",
+        "SinglePlayerDifficulty": 1, "SinglePlayerSword": 3, "SinglePlayerHealth": 2})");
+    Session s(data.Option());
+    s.Step(90);
+    ASSERT_EQ(s.last["scene"], "MainMenu");
+    const auto resume = ButtonAt(s.last, "NewMainMenu.Resume");
+    ASSERT_TRUE(resume.has_value());
+    s.Send(fmt::format("mouse move {} {}", (*resume)[0], (*resume)[1]));
+    s.Step(1);
+    s.Click(*resume);
+    for (int t = 0; t < 30 && s.last["scene"] != "level03"; ++t) s.Step(10);
     ASSERT_TRUE(s.Step(60).is_object());
     ASSERT_EQ(s.last["scene"], "level03");
     ASSERT_TRUE(s.last["hero"].is_object());

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -181,6 +182,35 @@ TEST(Reach, APlantedFootMovesExactlyWithItsTargetSoItDoesNotSkate) {
         EXPECT_NEAR(at.z, 0.3f - 1.2f * t, 1e-3f) << "t = " << t;
         EXPECT_NEAR(at.y, 0.1f, 1e-3f) << "t = " << t;
     }
+}
+
+TEST(Leave, AClipLeavesTheBonesItNamesToTheClipsBeneathIt) {
+    // A flinch over an idle: it must not touch the arm, so whatever the idle holds stays held.
+    auto model = [](const char* leave) {
+        return bake::BuildModel(bake::ParseJson(std::string(R"({
+          "bones": [ { "name": "root" }, { "name": "arm", "parent": "root", "at": [0.2, 1.4, 0] },
+                     { "name": "hand", "parent": "arm", "at": [0.2, 0.9, 0] } ],
+          "parts": [ { "shape": "box", "size": 0.1, "color": "#ffffff" } ],
+          "clips": [ { "name": "flinch", "length": 0.5, "leave": )") +
+                                                leave + R"(,
+            "keys": [ { "t": 0, "bones": { "root": { "move": [0, -0.1, 0] }, "arm": { "rot": [40, 0, 0] } } } ] } ]
+        })"));
+    };
+    const bake::Model m = model(R"(["arm", "hand"])");
+    const auto dir = fs::temp_directory_path() / ("bake-leave-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto file = (dir / "leave.glb").string();
+    bake::WriteGlb(m, file);
+    tinygltf::Model gltf;
+    tinygltf::TinyGLTF loader;
+    std::string err, warn;
+    ASSERT_TRUE(loader.LoadBinaryFromFile(&gltf, &err, &warn, file)) << err;
+    fs::remove_all(dir);
+    std::set<std::string> animated;
+    for (const auto& c : gltf.animations.at(0).channels)
+        animated.insert(gltf.nodes[c.target_node].name + "." + c.target_path);
+    EXPECT_EQ(animated, (std::set<std::string>{"root.rotation", "root.translation"}));
+    EXPECT_THROW(model(R"(["elbow"])"), bake::BakeError);
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ void AddClip(GltfBuilder& b, const SampledClip& clip, int firstBoneNode) {
         animation.channels.push_back(c);
     };
     for (size_t bone = 0; bone < clip.rotations.size(); ++bone) {
+        if (bone < clip.leaves.size() && clip.leaves[bone]) continue;
         std::vector<float> rotations;
         for (const auto& q : clip.rotations[bone]) {
             Quat m = glm::normalize(Mirror(q));

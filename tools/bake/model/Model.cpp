@@ -570,7 +570,7 @@ std::vector<Clip> ReadClips(const SourceNode& root, const Rig& rig) {
     std::set<std::string> names;
     for (size_t i = 0; i < list->Size(); ++i) {
         auto c = list->At(i);
-        c.AllowOnly({"name", "length", "loop", "wrap", "ease", "keys"});
+        c.AllowOnly({"name", "length", "loop", "wrap", "ease", "keys", "leave"});
         Clip clip;
         clip.name = c["name"].String();
         if (!names.insert(clip.name).second)
@@ -581,6 +581,17 @@ std::vector<Clip> ReadClips(const SourceNode& root, const Rig& rig) {
         clip.wrap = c.String("wrap", clip.loop ? "Loop" : "Once");
         if (std::find(WrapNames.begin(), WrapNames.end(), clip.wrap) == WrapNames.end()) {
             c["wrap"].Fail("unknown wrap '" + clip.wrap + "' (Once, Loop, PingPong, ClampForever)");
+        }
+        // A clip on a layer above others may leave bones to them: a flinch that leaves the
+        // sword arm to the clip beneath keeps a sheathed sword sheathed and a drawn one drawn.
+        clip.leaves.assign(rig.bones.size(), false);
+        if (auto leave = c.Find("leave")) {
+            for (size_t l = 0; l < leave->Size(); ++l) {
+                auto name = leave->At(l);
+                int b = rig.Find(name.String());
+                if (b < 0) name.Fail("no bone '" + name.String() + "' to leave");
+                clip.leaves[static_cast<size_t>(b)] = true;
+            }
         }
         Ease ease = c.Find("ease") ? ReadEase(c["ease"]) : Ease::Linear;
         auto keys = c["keys"];

@@ -178,6 +178,8 @@ SampledClip Rig::Sample(const Clip& clip, float samplesPerSecond) const {
     out.rotations.assign(n, {});
     out.translations.assign(n, {});
     out.moves.assign(n, false);
+    out.leaves = clip.leaves;
+    out.leaves.resize(n, false);
 
     auto resolve = [&](const Pose& pose, std::vector<Vec3>& eulers, std::vector<Vec3>& offsets,
                        std::vector<Vec3>& targets) {

@@ -55,6 +55,8 @@ struct Clip {
     bool loop = false;
     std::string wrap;       ///< how the player wraps it: "Loop", "Once", "ClampForever", ...
     std::vector<Key> keys;  ///< by time, the first at 0
+    /// Bones the clip leaves to whatever plays beneath it: they get no channels at all.
+    std::vector<bool> leaves;
 };
 
 /// A clip as tracks: every bone's local rotation and translation at each time.
@@ -67,6 +69,7 @@ struct SampledClip {
     std::vector<std::vector<Quat>> rotations;     ///< [bone][sample]
     std::vector<std::vector<Vec3>> translations;  ///< [bone][sample]
     std::vector<bool> moves;                      ///< bone's translation ever leaves rest
+    std::vector<bool> leaves;                     ///< bone has no channels in this clip
 };
 
 class Rig {
