@@ -3,6 +3,7 @@
 // steer by what the game answers: walking the hero somewhere, waiting for a button to show.
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +224,29 @@ inline void WinTheFight(Session& s, int turns) {
         s.Send("auto 1");
         quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
     }
+}
+
+/// Walks her by the keys to (x, z), letting the autoplayer fight out, for at most `fightSeconds`
+/// each time, whatever stops her on the way; false when six tries do not get her there.
+inline bool WalkFighting(Session& s, double x, double z, int fightSeconds, double near = 0.5) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        if (WalkTo(s, x, z, near)) return true;
+        WinTheFight(s, fightSeconds);
+    }
+    return false;
+}
+
+/// Into `level` from the main menu by its resume button, with the hero placed.
+inline void ResumeTheStory(Session& s, const std::string& level) {
+    s.Step(30);
+    ASSERT_EQ(s.last["scene"], "MainMenu");
+    const auto resume = ButtonAt(s.last, "NewMainMenu.Resume");
+    ASSERT_TRUE(resume.has_value()) << "the main menu offers to resume the story";
+    s.Click(*resume);
+    for (int i = 0; i < 30 && s.last["scene"] != level; ++i) s.Step(10);
+    ASSERT_EQ(s.last["scene"], level);
+    s.Step(60);  // the hero is placed 0.1 s after the start
+    ASSERT_TRUE(s.last["hero"].is_object());
 }
 
 }  // namespace playtest_session

@@ -35,15 +35,6 @@ const std::vector<Stretch> Stretches = {
     {{{-1, 65}}, {-0.5, 78.8}},
 };
 
-/// Walks her by the keys to `to`, fighting whoever stops her on the way.
-bool WalkFighting(Session& s, Point to, double near = 0.5) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        if (WalkTo(s, to.x, to.z, near)) return true;
-        WinTheFight(s, 120);
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(PlaytestLevel01, TheHeroWalksFromTheJettyThroughEveryFightToTheLanternGate) {
@@ -58,7 +49,8 @@ TEST(PlaytestLevel01, TheHeroWalksFromTheJettyThroughEveryFightToTheLanternGate)
     int deathsBefore = s.last["game"]["deaths"].get<int>();
     for (size_t i = 0; i < Stretches.size(); ++i) {
         const Stretch& stretch = Stretches[i];
-        for (const Point& p : stretch.toFight) ASSERT_TRUE(WalkFighting(s, p)) << "stretch " << i;
+        for (const Point& p : stretch.toFight)
+            ASSERT_TRUE(WalkFighting(s, p.x, p.z, 120)) << "stretch " << i;
         // Into the fight: its first wave comes out within a few seconds.
         bool wave = false;
         for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
@@ -70,7 +62,8 @@ TEST(PlaytestLevel01, TheHeroWalksFromTheJettyThroughEveryFightToTheLanternGate)
 
         if (i + 1 < Stretches.size()) {
             // The far gate is open and past it the next stretch is the checkpoint.
-            ASSERT_TRUE(WalkFighting(s, stretch.beyond)) << "through the gate after fight " << i;
+            ASSERT_TRUE(WalkFighting(s, stretch.beyond.x, stretch.beyond.z, 120))
+                << "through the gate after fight " << i;
             EXPECT_EQ(Zone(s.last), static_cast<int>(i) + 1);
         }
     }

@@ -20,19 +20,6 @@ const char* const StoryAtTheBambooRoad =
     R"({"firstTime": 1, "SinglePlayerSaveExist": 1, "SinglePlayerLevel": "level01b",
         "SinglePlayerGameZone": 0, "SinglePlayerDifficulty": 1})";
 
-/// Into the level from the main menu by its resume button.
-void ResumeTheStory(Session& s) {
-    s.Step(30);
-    ASSERT_EQ(s.last["scene"], "MainMenu");
-    const auto resume = ButtonAt(s.last, "NewMainMenu.Resume");
-    ASSERT_TRUE(resume.has_value()) << "the main menu offers to resume the story";
-    s.Click(*resume);
-    for (int i = 0; i < 10 && s.last["scene"] != "level01b"; ++i) s.Step(10);
-    ASSERT_EQ(s.last["scene"], "level01b");
-    s.Step(60);  // the hero is placed 0.1 s after the start
-    ASSERT_TRUE(s.last["hero"].is_object());
-}
-
 /// Notes each checkpoint zone the first time the driver reports it.
 void NoteZone(const json& state, std::vector<int>& zones) {
     if (!state["zone"].is_number_integer()) return;
@@ -77,7 +64,7 @@ bool PullTheLever(Session& s, double x, double z) {
 TEST(PlaytestLevel01b, UnderTheKeysTheHeroClimbsTheRoadFightByFightAndTheLanternGateEndsIt) {
     DataDir data(StoryAtTheBambooRoad);
     Session s(data.Option());
-    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
+    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s, "level01b"));
     EXPECT_EQ(s.last["zone"], 0);
     EXPECT_TRUE(s.last["enemies"].empty()) << "nothing comes out before she walks in";
     for (const std::string& p : s.problems) ADD_FAILURE() << "on loading: " << p;
@@ -146,7 +133,7 @@ TEST(PlaytestLevel01b, UnderTheKeysTheHeroClimbsTheRoadFightByFightAndTheLantern
 TEST(PlaytestLevel01b, TheAutoplayerAloneFollowsItsRouteFromTheFordToTheLanternGate) {
     DataDir data(StoryAtTheBambooRoad);
     Session s(data.Option());
-    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
+    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s, "level01b"));
     for (const std::string& p : s.problems) ADD_FAILURE() << "on loading: " << p;
 
     // No key of the test's own: `auto` runs until its time is up or the scene changes.

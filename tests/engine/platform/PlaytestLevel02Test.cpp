@@ -44,15 +44,6 @@ bool FightHere(Session& s) {
     return s.last["enemies"].empty();
 }
 
-/// Walks her by the keys to `to`, fighting whoever stops her on the way.
-bool WalkFighting(Session& s, Point to, double near = 0.5) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        if (WalkTo(s, to.x, to.z, near)) return true;
-        WinTheFight(s, 150);
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(PlaytestLevel02, TheHeroClimbsTheTerracesThroughEveryFightToTheLanternGate) {
@@ -68,7 +59,8 @@ TEST(PlaytestLevel02, TheHeroClimbsTheTerracesThroughEveryFightToTheLanternGate)
     bool archers = false;
     for (size_t i = 0; i < Terraces.size(); ++i) {
         const Terrace& terrace = Terraces[i];
-        for (const Point& p : terrace.toFight) ASSERT_TRUE(WalkFighting(s, p)) << "terrace " << i;
+        for (const Point& p : terrace.toFight)
+            ASSERT_TRUE(WalkFighting(s, p.x, p.z, 150)) << "terrace " << i;
         bool wave = false;
         for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
         ASSERT_TRUE(wave) << "fight " << i << " began";
@@ -81,7 +73,8 @@ TEST(PlaytestLevel02, TheHeroClimbsTheTerracesThroughEveryFightToTheLanternGate)
 
         // The far gate is open; past it and up the stair the next terrace is the checkpoint.
         // The flail's landing lies between, and her health is whole again after each fight.
-        for (const Point& p : terrace.onward) ASSERT_TRUE(WalkFighting(s, p)) << "terrace " << i;
+        for (const Point& p : terrace.onward)
+            ASSERT_TRUE(WalkFighting(s, p.x, p.z, 150)) << "terrace " << i;
         if (!terrace.onward.empty()) {
             EXPECT_EQ(s.last["hero"]["health"], s.last["hero"]["maxHealth"])
                 << "she kept clear of the flail after fight " << i;
@@ -108,9 +101,9 @@ TEST(PlaytestLevel02, AFlailOnTheStairLandingHurtsTheHeroWhoWalksIntoIt) {
     Session s("--scene level02");
     s.Step(60);
     // Straight up the first terrace's middle, past the fight, onto the landing's centre.
-    for (const Point& p : Terraces[0].toFight) ASSERT_TRUE(WalkFighting(s, p));
+    for (const Point& p : Terraces[0].toFight) ASSERT_TRUE(WalkFighting(s, p.x, p.z, 150));
     ASSERT_TRUE(FightHere(s));
-    ASSERT_TRUE(WalkFighting(s, {-3, 14.5}));
+    ASSERT_TRUE(WalkFighting(s, -3, 14.5, 150));
     ASSERT_EQ(s.last["hero"]["health"], s.last["hero"]["maxHealth"]) << "healed after the fight";
     // Through the open gate onto the landing, where the arms sweep round the millstone.
     bool struck = false;

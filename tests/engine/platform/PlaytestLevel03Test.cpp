@@ -37,15 +37,6 @@ const std::vector<Stretch> Stretches = {
     {{{3, 77.5}}, {{3, 86}}},
 };
 
-/// Walks her by the keys to `to`, fighting whoever stops her on the way.
-bool WalkFighting(Session& s, Point to, double near = 0.5) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        if (WalkTo(s, to.x, to.z, near)) return true;
-        WinTheFight(s, 180);
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(PlaytestLevel03, TheHeroWalksTheCliffPathThroughEveryFightAndTheWaystoneToTheLanternGate) {
@@ -76,7 +67,7 @@ TEST(PlaytestLevel03, TheHeroWalksTheCliffPathThroughEveryFightAndTheWaystoneToT
         for (int attempt = 0; attempt < 4 && !won; ++attempt) {
             const int deaths = s.last["game"]["deaths"].get<int>();
             for (const Point& p : stretch.toFight)
-                ASSERT_TRUE(WalkFighting(s, p)) << "stretch " << i;
+                ASSERT_TRUE(WalkFighting(s, p.x, p.z, 180)) << "stretch " << i;
             bool wave = false;
             for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
             if (attempt == 0) {
@@ -89,7 +80,7 @@ TEST(PlaytestLevel03, TheHeroWalksTheCliffPathThroughEveryFightAndTheWaystoneToT
         if (i + 1 == Stretches.size()) break;
 
         for (const Point& p : stretch.beyond)
-            ASSERT_TRUE(WalkFighting(s, p)) << "through the gate after fight " << i;
+            ASSERT_TRUE(WalkFighting(s, p.x, p.z, 180)) << "through the gate after fight " << i;
         if (i == 1) {
             // The old bridge is down: stepping on the waystone carries her over the chasm.
             const auto across = [](const json& state) {

@@ -32,19 +32,6 @@ std::string StoryAtTheKilnTown(int zone) {
         zone);
 }
 
-/// Into the level from the main menu by its resume button.
-void ResumeTheStory(Session& s) {
-    s.Step(30);
-    ASSERT_EQ(s.last["scene"], "MainMenu");
-    const auto resume = ButtonAt(s.last, "NewMainMenu.Resume");
-    ASSERT_TRUE(resume.has_value()) << "the main menu offers to resume the story";
-    s.Click(*resume);
-    for (int i = 0; i < 10 && s.last["scene"] != "level05"; ++i) s.Step(10);
-    ASSERT_EQ(s.last["scene"], "level05");
-    s.Step(60);  // the hero is placed 0.1 s after the start
-    ASSERT_TRUE(s.last["hero"].is_object());
-}
-
 /// Where she stands again after a death at each checkpoint.
 const Point CheckpointSpawns[] = {{0, -10}, {3, 17.6}, {-4, 61.6}, {0, 88.8}};
 
@@ -99,7 +86,7 @@ bool NearSpawn(const json& state, Point at) {
 TEST(PlaytestLevel05, UnderTheKeysTheHeroClimbsTheKilnTownFightByFightToTheLanternGate) {
     DataDir data(StoryAtTheKilnTown(0));
     Session s(data.Option());
-    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
+    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s, "level05"));
     EXPECT_EQ(Zone(s.last), 0);
     EXPECT_TRUE(s.last["enemies"].empty()) << "the lane is quiet until she walks on";
     for (const std::string& p : s.problems) ADD_FAILURE() << "on loading: " << p;
@@ -164,7 +151,7 @@ TEST(PlaytestLevel05, UnderTheKeysTheHeroClimbsTheKilnTownFightByFightToTheLante
 TEST(PlaytestLevel05, TheAutoplayerAloneTakesEveryCheckpointInTurnAndReachesTheLanternGate) {
     DataDir data(StoryAtTheKilnTown(0));
     Session s(data.Option());
-    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
+    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s, "level05"));
     for (const std::string& p : s.problems) ADD_FAILURE() << "on loading: " << p;
 
     std::vector<int> checkpoints;
@@ -193,7 +180,7 @@ TEST(PlaytestLevel05, EachCheckpointResumesFromItsSaveAndAfterADeathThereTheTown
     for (int zone = 0; zone < 4; ++zone) {
         SCOPED_TRACE(fmt::format("checkpoint {}", zone));
         Session s(data.Option());
-        ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
+        ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s, "level05"));
         ASSERT_EQ(Zone(s.last), zone) << "the save brought her back to this checkpoint";
         EXPECT_TRUE(NearSpawn(s.last, CheckpointSpawns[zone])) << "at its spawn point";
 

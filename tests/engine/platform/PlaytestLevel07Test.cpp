@@ -71,15 +71,6 @@ void ResumeStory(Session& s) {
     ASSERT_EQ(s.last["game"]["health"], 2);
 }
 
-/// Walks her by the keys to `to`, fighting whoever stops her on the way.
-bool WalkFighting(Session& s, Point to, double near = 0.5) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        if (WalkTo(s, to.x, to.z, near)) return true;
-        WinTheFight(s, 240);
-    }
-    return false;
-}
-
 /// The autoplayer plays on until the level asks for another scene; false when it never does.
 bool AutoplayToTheGate(Session& s, int turns = 120) {
     for (int turn = 0; turn < turns && s.last["scene"] == "level07"; ++turn) s.Send("auto 5");
@@ -147,7 +138,7 @@ TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLant
         for (int attempt = 0; attempt < 4 && !won; ++attempt) {
             const int deaths = Deaths(s.last);
             for (const Point& p : stretch.toFight)
-                ASSERT_TRUE(WalkFighting(s, p)) << "stretch " << i;
+                ASSERT_TRUE(WalkFighting(s, p.x, p.z, 240)) << "stretch " << i;
             bool wave = false;
             for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
             if (attempt == 0) {
@@ -172,7 +163,7 @@ TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLant
             break;
         }
         for (const Point& p : stretch.beyond)
-            ASSERT_TRUE(WalkFighting(s, p)) << "through the gate after fight " << i;
+            ASSERT_TRUE(WalkFighting(s, p.x, p.z, 240)) << "through the gate after fight " << i;
         EXPECT_EQ(Zone(s.last), static_cast<int>(i) + 1) << "the checkpoint after fight " << i;
     }
 
