@@ -174,8 +174,6 @@ float AnimState::Eased(E_Ease ease, float t) {
             return Mathfx::Hermite(0.f, 1.f, t);
         case E_Ease::Sinerp:
             return Mathfx::Sinerp(0.f, 1.f, t);
-        case E_Ease::Coserp:
-            return Mathfx::Coserp(0.f, 1.f, t);
         case E_Ease::Linear:
             break;
     }
@@ -208,9 +206,6 @@ bool AnimState::TimedSlide(const engine::Vec3& start, const engine::Vec3& final,
             break;
         case E_Ease::Sinerp:
             target = Mathfx::Sinerp(start, final, t);
-            break;
-        case E_Ease::Coserp:
-            target = Mathfx::Coserp(start, final, t);
             break;
         case E_Ease::Linear:
             target = engine::math::Lerp(start, final, t);

@@ -89,7 +89,7 @@ protected:
     float AngleTo(const engine::Quat& rotation) const;
 
     // --- shared timed patterns ---
-    enum class E_Ease { Linear, Hermite, Sinerp, Coserp };
+    enum class E_Ease { Linear, Hermite, Sinerp };
     /// The interpolation from 0 to 1 at `t` with the easing.
     static float Eased(E_Ease ease, float t);
 

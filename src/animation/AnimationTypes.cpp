@@ -1,6 +1,7 @@
 #include "animation/AnimationTypes.h"
 
 #include "animation/AnimComponent.h"
+#include "animation/SheathedSword.h"
 #include "animation/sets/AnimSetEnemyArcher.h"
 #include "animation/sets/AnimSetEnemyBoss01.h"
 #include "animation/sets/AnimSetEnemyBoss02.h"
@@ -15,6 +16,7 @@
 
 void RegisterAnimationTypes(engine::TypeRegistry& types) {
     types.Add<AnimComponent>();
+    types.Add<SheathedSword>();
     types.Add<AnimSetPlayer>();
     types.Add<AnimSetEnemyArcher>();
     types.Add<AnimSetEnemySwordsMan>();

@@ -8,7 +8,8 @@ class Agent;
 class AgentAction;
 
 /// Registered on a fighter's blackboard (BlackBoard::ActionHandlerAdd); gets every action
-/// posted there, in registration order: the animation bridge, then the role component.
+/// posted there, in registration order, which is the order in which the fighter's components
+/// started (the animation bridge and the role component, either way round).
 class IActionHandler {
 public:
     virtual ~IActionHandler() = default;

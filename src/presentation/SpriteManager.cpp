@@ -507,8 +507,8 @@ void SpriteManager::AfterStep() {
         mesh->SetUvs(UVs);
         mesh->SetColors(colors);
         mesh->SetIndices(std::vector<uint32_t>(triIndices.begin(), triIndices.end()));
-        // A rewritten mesh takes the bounds of its new vertices, else it would be culled at
-        // the origin.
+        // The mesh does not measure itself: its bounds must go with every vertex upload, else
+        // the whole batch is culled wherever its quads stood when the vertices were last sent.
         mesh->RecalculateBounds();
         return;
     }
@@ -516,6 +516,7 @@ void SpriteManager::AfterStep() {
         vertsChanged = false;
         if (autoUpdateBounds) updateBounds = true;
         mesh->SetPositions(vertices);
+        mesh->RecalculateBounds();
     }
     if (updateBounds) {
         mesh->RecalculateBounds();

@@ -8,6 +8,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 
 std::unique_ptr<VornixManage> VornixManage::instance;
@@ -35,8 +37,13 @@ int VornixManage::LanguageForDevice(std::string_view tag) {
     }
     parts.push_back(part);
     if (parts[0] != "zh") return LanguageEn;
+    // A script named outright wins over the region.
+    if (std::find(parts.begin() + 1, parts.end(), "hant") != parts.end()) return LanguageHk;
+    // The simplified script, and the regions that write Chinese in it.
+    constexpr std::array<std::string_view, 4> Simplified{"hans", "cn", "sg", "my"};
     for (size_t i = 1; i < parts.size(); ++i)
-        if (parts[i] == "hans" || parts[i] == "cn" || parts[i] == "sg") return LanguageCh;
+        if (std::find(Simplified.begin(), Simplified.end(), parts[i]) != Simplified.end())
+            return LanguageCh;
     // Chinese with no script or region, or a traditional one (TW, HK, MO, Hant).
     return LanguageHk;
 }

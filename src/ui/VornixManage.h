@@ -56,7 +56,8 @@ public:
     void ChangeLanguage(int type);
     int GetLanguage() const { return nowLanguage; }
 
-    /// The language code for a device language tag ("zh-CN" 0; "zh", "zh-TW", "zh-HK" 1; else 3).
+    /// The language code for a device language tag ("zh-CN", "zh-SG", "zh-MY" 0; "zh", "zh-TW",
+    /// "zh-HK" 1; else 3).
     static int LanguageForDevice(std::string_view tag);
 };
 

@@ -102,6 +102,9 @@ void GameZoneDojo::Describe(engine::Fields& fields) {
 }
 
 void GameZoneDojo::Start() {
+    // A saved round that names no round of this arena (a damaged save) would leave the hero
+    // alone in an empty hall: the run starts again from the first round instead.
+    if (Game* game = Game::Instance; game && !CurrentRound()) game->SetCurrentSurvivalRound(0);
     StartRoutine(StartNewRound(), "StartNewRound");
 }
 

@@ -1,11 +1,9 @@
 #include "world/LoadNextLevel.h"
 
 #include "characters/Agent.h"
-#include "characters/ComponentPlayer.h"
-#include "characters/Player.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/scene/Log.h"
 #include "world/Game.h"
+#include "world/Hero.h"
 #include "world/Mission.h"
 
 namespace {
@@ -20,11 +18,8 @@ void LoadNextLevel::Describe(engine::Fields& fields) {
 }
 
 void LoadNextLevel::OnTriggerEnter(engine::Collider& other) {
-    ComponentPlayer* hero = Player::Instance;
-    if (!hero || !dynamic_cast<engine::CharacterController*>(&other) ||
-        &other.GetObject() != &hero->GetObject())
-        return;
-    if (::Agent* agent = hero->GetAgent()) agent->BlackBoard.SetStop(true);
+    if (!IsHeroController(other)) return;
+    if (::Agent* hero = HeroAgent()) hero->BlackBoard.SetStop(true);
     StartRoutine(Load(), "Load");
 }
 

@@ -345,6 +345,18 @@ TEST_F(ActionCatalogue, TheDoubleSwordsmansSeriesAlternatesSwordsAndStopsAfterTw
     EXPECT_EQ(lengths, (std::set<int>{2, 3}));
 }
 
+TEST_F(ActionCatalogue, ASeriesGoesOnWhenABlowEndedAndWentBackBeforeItsPhaseWasSeen) {
+    Engage(2);
+    auto& series = static_cast<GOAPActionAttackMeleeTwoSwords&>(Action(A::attackMeleeTwoSwords));
+    series.Activate();
+    // The blow ends between two steps and the blackboard hands it back to the pool at once.
+    body.Last()->SetSuccess();
+    BB().Update();
+    series.Update();
+    EXPECT_EQ(body.Of<AgentActionAttack>().size(), 2u);
+    EXPECT_EQ(body.Of<AgentActionAttack>().back()->AttackType, E_AttackType::O);
+}
+
 TEST_F(ActionCatalogue, TheBossTauntsThenStrikesAndShrugsOffHitsOnlyUntilTheBlowLands) {
     BB().BerserkMin = 2;
     BB().Berserk = 50;
@@ -370,6 +382,19 @@ TEST_F(ActionCatalogue, TheBossTauntsThenStrikesAndShrugsOffHitsOnlyUntilTheBlow
     EXPECT_TRUE(boss.IsActionComplete());
     boss.Deactivate();
     EXPECT_EQ(BB().Berserk, 2);
+
+    // A blow that ended and went back to the pool before any step saw its attack phase still
+    // lets the boss react to hits again.
+    body.posted.clear();
+    boss.Activate();
+    FinishAll();
+    boss.Update();
+    ASSERT_EQ(body.Of<AgentActionAttack>().size(), 1u);
+    body.Of<AgentActionAttack>()[0]->SetSuccess();
+    for (int i = 0; i < 4; ++i) BB().Update();
+    boss.Update();
+    EXPECT_TRUE(BB().ReactOnHits);
+    EXPECT_TRUE(boss.IsActionComplete());
 }
 
 class OrderAttack : public ActionCatalogue {

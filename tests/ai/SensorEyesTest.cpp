@@ -3,6 +3,8 @@
 #include "characters/Agent.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "world/GameZoneBaze.h"
+#include "world/Mission.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,63 @@ TEST(SensorEyes, TellsWhetherTheHeroFacesItOrTurnsItsBack) {
         EXPECT_TRUE(s.Key(K::E_IN_COMBAT_RANGE)) << c.what;
         EXPECT_FALSE(s.Key(K::E_IN_WEAPONS_RANGE)) << c.what;
     }
+}
+
+TEST(PlayerSensorEyes, AlertsNearAnEnemyAndStaysAlertWhileTheZoneHasEnemies) {
+    test::RenderScene scene;
+    engine::Mesh mesh;
+    mesh.SetData(test::BoxData());
+    engine::Object& h = scene.world.CreateObject("Hero");
+    h.GetTransform().SetPosition({0, 0, 10});
+    Agent& hero = h.AddComponent<Agent>();
+    PlayerSensorEyes& eyes = h.AddComponent<PlayerSensorEyes>();
+    scene.world.CreateObject("Body", &h.GetTransform())
+        .AddComponent<engine::SkinnedMeshRenderer>()
+        .SetMesh(&mesh);
+    hero.BlackBoard.Health = 100;
+    hero.BlackBoard.DontUpdate = true;
+    scene.Frame();
+    ASSERT_TRUE(hero.IsVisible());
+    auto alerted = [&] {
+        auto* p = hero.WorldState->GetWSProperty(K::E_ALERTED);
+        return p && p->GetBool();
+    };
+
+    // Without a current zone there is nobody to fight.
+    hero.WorldState->SetWSProperty(K::E_ALERTED, true);
+    eyes.FixedStep();
+    EXPECT_FALSE(alerted());
+
+    // The level is set up by hand, and the sensor stepped by hand, so that the level's own
+    // start never runs.
+    engine::Object& level = scene.world.CreateObject("Level");
+    Mission& mission = level.AddComponent<Mission>();
+    GameZoneBaze& zone = level.AddComponent<GameZoneBaze>();
+    GameZoneBaze& cleared = level.AddComponent<GameZoneBaze>();
+    mission.CurrentGameZone = &zone;
+    Mission::Instance = &mission;
+    auto enemyAt = [&](engine::Vec3 at) -> Agent& {
+        engine::Object& e = scene.world.CreateObject("Enemy");
+        e.GetTransform().SetPosition(at);
+        return e.AddComponent<Agent>();
+    };
+    zone.AddEnemy(&enemyAt({0, 0, 30}));
+    eyes.FixedStep();
+    EXPECT_FALSE(alerted()) << "only an enemy far away";
+
+    Agent& near = enemyAt({0, 0, 13});
+    zone.AddEnemy(&near);
+    eyes.FixedStep();
+    EXPECT_TRUE(alerted()) << "an enemy within eye range";
+
+    near.GetTransform().SetPosition({0, 0, 40});
+    eyes.FixedStep();
+    EXPECT_TRUE(alerted()) << "stays alert while the zone has enemies, however far";
+
+    mission.CurrentGameZone = &cleared;
+    eyes.FixedStep();
+    EXPECT_FALSE(alerted()) << "the zone has no enemies left";
+    Mission::Instance = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A fighter's body through its life: placed on the ground when spawned, faded in, and a
 // dismembered corpse that stays without its fade material.
 
+#include "ai/WorldState.h"
 #include "characters/Agent.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/render/Material.h"
@@ -72,4 +73,11 @@ TEST_F(AgentLifeTest, ACorpseWithoutItsFadeMaterialStays) {
     EXPECT_NEAR(engine::math::Distance(corpse.GetTransform().Position(), {3, 0, 1}), 0, 1e-4f);
     Frames(60 * 7);
     EXPECT_TRUE(corpse.ActiveSelf());
+}
+
+TEST_F(AgentLifeTest, AnEnemyWithNoGoalCountsAsIdleEvenWhileItDoesNotThink) {
+    agent->BlackBoard.DontUpdate = true;  // not spawned yet, or dead
+    agent->WorldState->SetWSProperty(E_PropKey::E_IDLING, false);
+    Frames(3);  // at least one physics step
+    EXPECT_TRUE(agent->WorldState->GetWSProperty(E_PropKey::E_IDLING)->GetBool());
 }

@@ -354,6 +354,48 @@ TEST_F(HeroControllerTest, TheStickHasADeadZoneAndFollowsTheCameraYaw) {
     EXPECT_NEAR(engine::math::Distance(c.Joystick.Direction, {1, 0, 0}), 0, 1e-4f);
 }
 
+TEST_F(HeroControllerTest, OnlyTheActionButtonsLetGoATenthOfASecondAfterTheirPress) {
+    using B = PlayerControls::E_ButtonsName;
+    using S = PlayerControls::E_ButtonStatus;
+    PlayerControls& c = hero->Controls;
+    auto status = [&c](B b) { return c.GetButton(b).Status; };
+    c.PressButton(static_cast<int>(B::Roll));
+    c.PressButton(static_cast<int>(B::Shop));
+    EXPECT_EQ(status(B::Roll), S::DownFirst);
+    // The hero runs the per-frame step of her controls every frame.
+    const S roll[] = {S::Down, S::Down, S::UpFirst, S::Up};
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1, 0.04f);
+        EXPECT_EQ(status(B::Roll), roll[frame]) << "frame " << frame + 1;
+        EXPECT_EQ(status(B::Shop), S::Down) << "frame " << frame + 1;
+    }
+    EXPECT_EQ(c.GetButton(B::Roll).PressTime, -1);
+}
+
+TEST_F(HeroControllerTest, EachModeSwitchesItsOwnControlsOn) {
+    PlayerControls& c = hero->Controls;
+    auto onSet = [&c] {
+        std::string on;
+        for (const PlayerControls::Button& b : c.Buttons) on += b.On ? '1' : '0';
+        return on + (c.Joystick.On ? "|stick" : "|");
+    };
+    c.SetJoystick(0, 50);
+    c.SwitchToUseMode();
+    EXPECT_EQ(onSet(), "000111000000000000|stick");
+    c.SwitchToShopMode();
+    EXPECT_EQ(onSet(), "000000111111111100|");
+    EXPECT_EQ(c.Joystick.Direction, engine::Vec3(0)) << "the shop lets go of the stick";
+    EXPECT_EQ(c.Joystick.Force, 0);
+    c.SwitchToShopBuyMode(false);
+    EXPECT_EQ(onSet(), "000000000000000001|");
+    c.SwitchToShopBuyMode(true);
+    EXPECT_EQ(onSet(), "000000000000000011|");
+    c.DisableInput();
+    EXPECT_EQ(onSet(), "000000000000000000|");
+    c.EnableInput();
+    EXPECT_EQ(onSet(), "111011000000000000|stick");
+}
+
 TEST(InputComponentTest, ACancelledTouchIsReleasedLikeAnEndedOne) {
     engine::World world;
     auto& input = world.CreateObject("input").AddComponent<InputComponent>();

@@ -383,11 +383,21 @@ TEST_F(ContentTest, TheWeaponStaysWhereTheIdleHoldsItThroughEveryTurnAndFlinch) 
         engine::Transform* sword = o->GetTransform().FindDeep("sword");
         engine::Transform* chest = o->GetTransform().FindDeep("chest");
         ASSERT_TRUE(anims && sword && chest);
-        // Where the blade's middle sits, seen from the chest, which a flinch moves about.
+        // A sheathed sword lies in its scabbard where there is one, which the hips carry.
+        engine::Transform* scabbard = o->GetTransform().FindDeep("saya");
+        auto* agent = o->Get<Agent>();
+        ASSERT_NE(agent, nullptr);
+        // Where the blade's middle sits, seen from what holds it: the chest, which a flinch
+        // moves about, or the scabbard.
+        engine::Transform* from = chest;
         auto blade = [&] {
-            return chest->InverseTransformPoint(sword->TransformPoint({0, 0, 0.45f}));
+            return from->InverseTransformPoint(sword->TransformPoint({0, 0, 0.45f}));
         };
         for (const char* idle : {c.sheathed, c.drawn}) {
+            const bool sheathed = idle == c.sheathed;
+            agent->BlackBoard.WeaponState =
+                sheathed ? E_WeaponState::NotInHands : E_WeaponState::Ready;
+            from = sheathed && scabbard ? scabbard : chest;
             for (const char* clip : c.clips) {
                 SCOPED_TRACE(std::string(idle) + " then " + clip);
                 anims->Stop();

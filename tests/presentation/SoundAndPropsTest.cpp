@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Log.h"
 #include "presentation/Achievements.h"
 #include "presentation/AppHelpers.h"
@@ -92,6 +93,21 @@ TEST_F(Scene, PulseSwingsAboutTheCreatedScale) {
     Frames(1, 0);  // start; ScaleTime 0
     EXPECT_NEAR(scaleAfter(0.5f), 3, 1e-3f);
     EXPECT_NEAR(scaleAfter(1.0f), -1, 1e-3f);
+}
+
+TEST_F(Scene, PropsThatNoCameraSeesKeepTheirPoseAndTheirPhase) {
+    // A renderer that no camera has seen: neither prop moves, and the pulse keeps its time.
+    auto& fan = W().CreateObject("fan");
+    fan.AddComponent<engine::MeshRenderer>();
+    auto& turning = fan.AddComponent<RotateObject>();
+    turning.RotationSpeedZ = 90;
+    auto& lantern = W().CreateObject("lantern");
+    lantern.AddComponent<engine::MeshRenderer>();
+    auto& pulse = lantern.AddComponent<ScaleAnimationOnObject>();
+    Frames(30, 0.02f);
+    EXPECT_EQ(fan.GetTransform().LocalEulerAngles(), engine::Vec3(0));
+    EXPECT_EQ(lantern.GetTransform().LocalScale(), engine::Vec3(1));
+    EXPECT_EQ(pulse.ScaleTime, 0);
 }
 
 TEST_F(Scene, QuitKeyActsOnReleaseNotPress) {

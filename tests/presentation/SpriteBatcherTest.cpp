@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 
 #include <array>
 #include <cmath>
@@ -173,6 +175,28 @@ TEST_F(SpriteBatcher, BillboardsTurnWithTheMainCameraEachFrame) {
     // The XY quad now lies across x: its left edge is at z + 1.
     ExpectNear(Corners(batcher, *s)[0], Vec3(0, 1, 6), "billboard corner 1");
     EXPECT_EQ(batcher.mesh->Data().positions, batcher.vertices);
+}
+
+TEST_F(SpriteBatcher, QuadsAreDrawnWhereverTheyGoNotOnlyNearTheOrigin) {
+    engine::RenderSystem render{W()};
+    render.SetScreenSize(640, 360);
+    W().AddSystem(render);
+    auto& batcher = Batcher(4);
+    auto& camera = W().CreateObject("camera").AddComponent<engine::Camera>();
+    camera.IsMain = true;
+    auto& client = Client({0, 0, 0});
+    batcher.AddSprite(&client, 1, 1, Vec2(0), Vec2(1), false);
+    // A shadow follows its fighter far across the level after the mesh was first built, with
+    // the camera above it.
+    for (float z : {40.0f, -60.0f}) {
+        client.GetTransform().SetPosition({0, 0, z});
+        batcher.Transform(batcher.sprites[0]);
+        camera.GetTransform().SetPosition({0, 10, z - 5});
+        camera.GetTransform().LookAt({0, 0, z});
+        Frames(2);
+        EXPECT_TRUE(batcher.meshRenderer->IsVisible()) << "quad at z " << z;
+    }
+    W().RemoveSystem(render);
 }
 
 TEST_F(SpriteBatcher, GroundedQuadsDropOntoLayerTenWithinFiveUnits) {

@@ -59,8 +59,8 @@ TEST_F(Localisation, StoredChoiceWinsAndFirstRunStoresTheDeviceLanguage) {
 
 TEST_F(Localisation, DeviceLanguagesMapToTheirScript) {
     const std::pair<const char*, int> cases[] = {
-        {"zh-CN", 0}, {"zh_SG", 0},   {"zh-Hans", 0}, {"zh", 1},    {"zh-TW", 1},
-        {"zh-HK", 1}, {"zh-Hant", 1}, {"fr", 3},      {"en-US", 3}, {"", 3},
+        {"zh-CN", 0}, {"zh_SG", 0},   {"zh-MY", 0},      {"zh-Hans", 0}, {"zh", 1},    {"zh-TW", 1},
+        {"zh-HK", 1}, {"zh-Hant", 1}, {"zh-Hant-MY", 1}, {"fr", 3},      {"en-US", 3}, {"", 3},
     };
     for (auto [tag, code] : cases) EXPECT_EQ(VornixManage::LanguageForDevice(tag), code) << tag;
 }

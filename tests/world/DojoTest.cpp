@@ -87,3 +87,23 @@ TEST_F(DojoTest, EachClearedRoundIsSavedRewardedAndFollowedByTheNextUntilTheLast
     EXPECT_EQ(TakeLoaded(), (std::vector<std::string>{"empty", "ScoreScreen"}));
     EXPECT_EQ(engine::Preferences::GetInt("SurvivalSaveExist", -1), 0);
 }
+
+TEST_F(DojoTest, AResumedRunStartsAtItsSavedRoundAndADamagedSaveAtTheFirst) {
+    const struct {
+        int saved;
+        int played;
+    } cases[] = {{1, 1}, {7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        engine::Preferences::SetInt("SurvivalSaveExist", 1);
+        engine::Preferences::SetInt("SurvivalSurvivalRound", c.saved);
+        Game::Instance->ResumeSurvivalMode();
+        TakeLoaded();
+        arena = dynamic_cast<GameZoneDojo*>(Mission::Instance->CurrentGameZone);
+        ASSERT_NE(arena, nullptr);
+        Seconds(4.4f);
+        EXPECT_EQ(Game::Instance->CurrentSurvivalRound(), c.played);
+        ASSERT_EQ(arena->Enemies().size(), 1u);
+        EXPECT_EQ(arena->Rounds[c.played].EnemiesAlive, arena->Enemies());
+    }
+}

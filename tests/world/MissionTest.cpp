@@ -5,6 +5,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "world/GameZone.h"
+#include "world/LoadNextLevel.h"
 #include "world/TriggerMusic.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,37 @@ TEST_F(MissionTest, WalkingIntoAShowAssetsVolumeLeavesOnlyItsGroupsOn) {
     EXPECT_FALSE(groups[1]->ActiveSelf());
     EXPECT_FALSE(tree->ActiveSelf());
     EXPECT_TRUE(groups[2]->ActiveSelf());
+}
+
+TEST_F(MissionTest, TheLastStoryExitClearsTheSaveHalfwayAndAsksForTheScoreScreenAfterItsDelay) {
+    Game& game = Boot();
+    game.StartNewGame(E_GameDifficulty::Normal);
+    TakeLoaded();
+    LoadLevel(
+        R"([{"name": "mission", "components": [{"type": "Mission", "GameZones": ["@z0"]}]},)" +
+        ZoneJson("z0", 0) + R"(, {"name": "exit", "components": [{"type": "LoadNextLevel",
+                  "NextLevel": "Comics08", "LastMission": true, "Delay": 2}]},)" +
+        HeroJson() + "]");
+    Seconds(0.2f);
+    game.Save_Save();
+    auto& exit = *Find<LoadNextLevel>("exit");
+    Agent* hero = HeroAgentIn();
+
+    engine::Object& stranger = W().CreateObject("stranger");
+    exit.OnTriggerEnter(stranger.AddComponent<engine::BoxCollider>());
+    Seconds(3.2f);
+    EXPECT_FALSE(hero->BlackBoard.Stop());  // only the hero counts
+    EXPECT_TRUE(TakeLoaded().empty());
+
+    exit.OnTriggerEnter(HeroController());
+    EXPECT_TRUE(hero->BlackBoard.Stop());
+    Seconds(0.9f);
+    EXPECT_EQ(engine::Preferences::GetInt("SinglePlayerSaveExist"), 1);
+    Seconds(0.2f);
+    EXPECT_EQ(engine::Preferences::GetInt("SinglePlayerSaveExist"), 0);
+    Seconds(1.8f);
+    EXPECT_TRUE(TakeLoaded().empty());
+    Seconds(0.2f);  // 3 s after the hero walked in
+    EXPECT_EQ(TakeLoaded(), (std::vector<std::string>{"empty", "ScoreScreen"}));
+    EXPECT_EQ(game.NextLevelToLoad, "Comics08");
 }

@@ -1,8 +1,10 @@
-// Level props: a lever pulled by the hero, a barrel broken by the sword, a hazard box.
+// Level props: a lever pulled by the hero, a barrel broken by the sword, a hazard box, and
+// objects that move by themselves when the hero walks in.
 
 #include "LevelFixture.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/particles/ParticleSystem.h"
 #include "world/BreakableObject.h"
 #include "world/GameZone.h"
 #include "world/InteractionGameObject.h"
@@ -155,4 +157,70 @@ TEST_F(PropsTest, AHazardHurtsTheHeroInsideItAtMostOnceASecond) {
     EXPECT_FLOAT_EQ(hero->BlackBoard.Health, 90);
     Seconds(0.12f);
     EXPECT_FLOAT_EQ(hero->BlackBoard.Health, 80);
+}
+
+TEST_F(PropsTest, TheFiftiethBarrelOfARunReportsItsAchievementAndEveryLaterOneAgain) {
+    hero->BlackBoard.WeaponRange = 2;
+    Game::Instance->NumberOfBarrels = 48;
+    const std::string report = "achievement 0 unlocked";
+    std::vector<int> reports;
+    for (int i = 0; i < 3; ++i) {
+        zone->BreakBreakableObjects(hero);
+        reports.push_back(CountLogs(report));
+        zone->Reset();
+    }
+    EXPECT_EQ(Game::Instance->NumberOfBarrels, 51);
+    EXPECT_EQ(reports, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(PropsTest, AWalkInObjectPlaysOnEveryEntryUnlessItIsUsedUp) {
+    struct Case {
+        const char* name;
+        bool disableAfterUse;
+        std::vector<bool> plays;  // on three entries, then once more after a restart
+    };
+    const Case cases[] = {
+        {"shutter", false, {true, true, true, true}},
+        {"bridge", true, {true, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        const std::string model = std::string(c.name) + "Model";
+        W().CreateObject(model).AddComponent<engine::Animation>();
+        AddClip(model, "swing", 0.5f);
+        auto& dust = W().CreateObject("dust").AddComponent<engine::ParticleSystem>();
+        auto& walkIn = W().CreateObject(c.name).AddComponent<InteractionTriggerAnim>();
+        walkIn.InteractionObject = W().Find(model);
+        walkIn.Anim = "swing";
+        walkIn.DisableAfterUse = c.disableAfterUse;
+        walkIn.Emitters.push_back({&dust, 0, 0.2f, true});
+        engine::Object& sign = W().CreateObject("sign");
+        walkIn.ObjectsToShow = {&sign};
+        Seconds(0.02f);
+        EXPECT_EQ(walkIn.InteractionType, E_InteractionObjects::TriggerAnim);
+
+        // Only the hero sets it off.
+        engine::Object& stranger = W().CreateObject("stranger");
+        sign.SetActive(false);
+        walkIn.OnTriggerEnter(stranger.AddComponent<engine::CharacterController>());
+        EXPECT_FALSE(sign.ActiveSelf());
+
+        std::vector<bool> plays;
+        for (int entry = 0; entry < 4; ++entry) {
+            if (entry == 3) walkIn.Restart();
+            sign.SetActive(false);
+            walkIn.OnTriggerEnter(HeroController());
+            plays.push_back(sign.ActiveSelf());
+            Seconds(0.6f);
+        }
+        EXPECT_EQ(plays, c.plays) << c.name;
+        // Used up, it switches itself off once its clip has played.
+        EXPECT_EQ(walkIn.GetObject().ActiveSelf(), !c.disableAfterUse) << c.name;
+        // It has no place to stand at, so an effect linked to it says so and follows the
+        // object itself.
+        const std::string complaint =
+            std::string(c.name) + " " + c.name + " error in call GetEntryTransform";
+        EXPECT_EQ(CountLogs(complaint), c.disableAfterUse ? 2 : 4) << c.name;
+        EXPECT_EQ(dust.GetTransform().Parent(), &walkIn.GetTransform());
+        EXPECT_FALSE(dust.IsEmitting());
+    }
 }

@@ -73,6 +73,9 @@ constexpr float PersonHeight = 1.9f, PersonReach = 1.6f;
 constexpr float DustFade = 3;
 /// The trail object sits this high over the fighter's feet (the game's trail routine).
 constexpr float TrailLift = 0.15f;
+/// An attack's views look ahead of the feet towards the target, but no further than this (in
+/// person reaches): a bowman's target stands far beyond his own frame.
+constexpr float MostLookAhead = 0.8f;
 
 struct Options {
     std::string templatePath, modelPath, contentDir, out = "sheet.png", clips = "*";
@@ -468,7 +471,9 @@ private:
             if (s.Wrap == engine::WrapMode::ClampForever) title += "   holds";
             writer_.Text(page, 6, top + LabelHeight - 6, 15, title, {0.95f, 0.92f, 0.85f, 1});
             const auto r = records_.find(s.Name());
-            const float lookZ = r != records_.end() ? weaponRange_ * 0.4f : 0.2f * scale_;
+            const float lookZ = r != records_.end()
+                                    ? std::min(weaponRange_ * 0.4f, MostLookAhead * scale_)
+                                    : 0.2f * scale_;
             for (size_t i = 0; i < times[c].size(); ++i) {
                 const auto [t, hit] = times[c][i];
                 Pose(s, t);

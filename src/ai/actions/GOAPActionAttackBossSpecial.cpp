@@ -43,7 +43,8 @@ void GOAPActionAttackBossSpecial::Update() {
         m_AttackPosted = true;
         bb.ActionAdd(attack);
     }
-    if (ActionAttack && ActionAttack->AttackPhaseDone) bb.ReactOnHits = true;
+    // A blow already back in the pool has had its attack phase, even if no step saw it end.
+    if (m_AttackPosted && (!ActionAttack || ActionAttack->AttackPhaseDone)) bb.ReactOnHits = true;
 }
 
 bool GOAPActionAttackBossSpecial::IsActionComplete() {

@@ -21,10 +21,13 @@ void GOAPActionAttackMeleeTwoSwords::Activate() {
     Strike();
 }
 
-// The next blow follows as soon as the last one's attack phase is over.
+// The next blow follows as soon as the last one's attack phase is over. A blow that has already
+// gone back to the pool is over too: otherwise a blow that ended (or was refused) between two
+// steps would leave the series waiting for good.
 void GOAPActionAttackMeleeTwoSwords::Update() {
+    if (NumberOfAttacks <= 0) return;
     AgentActionAttack* attack = Action.Get();
-    if (!attack || !attack->AttackPhaseDone || NumberOfAttacks <= 0) return;
+    if (attack && !attack->AttackPhaseDone) return;
     CurrentAttacktype = CurrentAttacktype == E_AttackType::X ? E_AttackType::O : E_AttackType::X;
     Owner->SoundPlayPrepareAttack();
     Strike();

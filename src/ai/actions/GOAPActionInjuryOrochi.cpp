@@ -47,9 +47,9 @@ bool GOAPActionInjuryOrochi::IsActionComplete() {
     return CommandDone() && !(m_AttackPosted && ActionAttack && ActionAttack->IsActive());
 }
 
+// A counter-blow that fails simply ends the step: it is no longer active, so the step is complete.
 bool GOAPActionInjuryOrochi::ValidateAction() {
-    const bool attackFailed = m_AttackPosted && ActionAttack && ActionAttack->IsFailed();
-    return !CommandFailed() && !attackFailed && Owner->IsAlive();
+    return !CommandFailed() && Owner->IsAlive();
 }
 
 void GOAPActionInjuryOrochi::Deactivate() {

@@ -1,8 +1,9 @@
 // The snow pass by moonlight, played by the built driver on the baked level: up the pine trail
 // into the hollow, over the gorge bridge to the stone guardian's terrace, along the ledge past
 // the turning log to the hut, through the wind at the frozen falls and up to the saddle, where
-// two giants come out at once before the lantern gate. Once under the player's keys, once by the
-// autoplayer alone, and once from a save at every checkpoint, with a death there.
+// a giant and his band stand before the lantern gate (two giants at once where any blow kills).
+// Once under the player's keys, once by the autoplayer alone, and once from a save at every
+// checkpoint, with a death there.
 
 #include "support/PlaytestSession.h"
 
@@ -140,7 +141,7 @@ void NoteZone(const json& state, std::vector<int>& zones) {
 
 }  // namespace
 
-TEST(PlaytestLevel06, UnderTheKeysTheHeroCrossesThePassFightByFightToTheTwoGiants) {
+TEST(PlaytestLevel06, UnderTheKeysTheHeroCrossesThePassFightByFightToTheGiant) {
     DataDir data(StoryAt(0, 1, 3));
     Session s(data.Option());
     ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
@@ -177,22 +178,27 @@ TEST(PlaytestLevel06, UnderTheKeysTheHeroCrossesThePassFightByFightToTheTwoGiant
     EXPECT_EQ(zones, (std::vector<int>{0, 1, 2, 3, 4}))
         << "every zone became the checkpoint in turn";
 
-    // On the saddle both giants come out together.
+    // On the saddle the giant stands with his band: a double-swordsman and an archer at Normal.
     ASSERT_TRUE(IntoTheFight(s, Pass.back().toFights.front()));
+    size_t band = 0;
     int most = 0;
-    for (int t = 0; t < 20 && most < 2; ++t) most = std::max(most, Giants(s.Step(15)));
-    EXPECT_EQ(most, 2) << "the two giants are on her at once";
+    for (int t = 0; t < 20 && band < 3; ++t) {
+        most = std::max(most, Giants(s.Step(15)));
+        band = std::max(band, s.last["enemies"].size());
+    }
+    EXPECT_EQ(most, 1) << "one giant at Normal";
+    EXPECT_EQ(band, 3u) << "the whole band came out at once";
     for (const std::string& p : Problems(s)) ADD_FAILURE() << p;
 }
 
-TEST(PlaytestLevel06, TheAutoplayerAloneTakesEveryCheckpointInTurnUpToTheTwoGiants) {
+TEST(PlaytestLevel06, TheAutoplayerAloneTakesEveryCheckpointInTurnUpToTheGiant) {
     Session s("--scene level06");
     ASSERT_TRUE(s.Step(30).is_object());
     ASSERT_EQ(s.last["scene"], "level06");
 
     std::vector<int> zones;
     int most = 0;
-    for (int turn = 0; turn < 200 && most < 2 && s.last["scene"] == "level06"; ++turn) {
+    for (int turn = 0; turn < 200 && most < 1 && s.last["scene"] == "level06"; ++turn) {
         s.Send("auto 5");
         ASSERT_FALSE(s.last.contains("error")) << s.last;
         NoteZone(s.last, zones);
@@ -200,15 +206,15 @@ TEST(PlaytestLevel06, TheAutoplayerAloneTakesEveryCheckpointInTurnUpToTheTwoGian
     }
     EXPECT_EQ(zones, (std::vector<int>{0, 1, 2, 3, 4}))
         << "every zone became the checkpoint in turn";
-    EXPECT_EQ(most, 2) << "the two giants came out together on the saddle";
+    EXPECT_EQ(most, 1) << "the giant came out on the saddle";
     for (const std::string& p : Problems(s)) ADD_FAILURE() << p;
 }
 
 TEST(PlaytestLevel06, ASaveAtEachCheckpointResumesThereAndAfterADeathThereThePassGoesOn) {
     for (const Stretch& stretch : Pass) {
         SCOPED_TRACE(fmt::format("the save at checkpoint {}", stretch.zone));
-        // The saddle's giants are beyond the autoplayer at Normal; where any blow kills either
-        // side, its first blow ends each of them, and the way to the lantern gate is shown.
+        // The saddle is taken where any blow kills either side: two giants come out at once
+        // there, the first blow ends each of them, and the way to the lantern gate is shown.
         const bool last = stretch.zone == 4;
         DataDir data(StoryAt(stretch.zone, last ? 3 : 1, 1));
         Session s(data.Option());
@@ -222,6 +228,11 @@ TEST(PlaytestLevel06, ASaveAtEachCheckpointResumesThereAndAfterADeathThereThePas
         // back, whole.
         ASSERT_TRUE(IntoTheFight(s, stretch.toFights.front()))
             << "walking in brought out the fight";
+        if (last) {
+            int most = 0;
+            for (int t = 0; t < 20 && most < 2; ++t) most = std::max(most, Giants(s.Step(6)));
+            EXPECT_EQ(most, 2) << "the two giants are on her at once";
+        }
         const auto fallen = [](const json& state) { return Deaths(state) > 0; };
         for (int t = 0; t < 240 && !fallen(s.last); ++t) {
             // Up to the nearest of them, so that none of them waits her out.

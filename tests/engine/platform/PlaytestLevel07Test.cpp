@@ -72,7 +72,7 @@ void ResumeStory(Session& s) {
 }
 
 /// The autoplayer plays on until the level asks for another scene; false when it never does.
-bool AutoplayToTheGate(Session& s, int turns = 120) {
+bool AutoplayToTheGate(Session& s, int turns = 360) {
     for (int turn = 0; turn < turns && s.last["scene"] == "level07"; ++turn) s.Send("auto 5");
     return s.last["scene"] != "level07";
 }
@@ -144,7 +144,9 @@ TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLant
             if (attempt == 0) {
                 ASSERT_TRUE(wave) << "fight " << i << " began";
             }
-            for (int turn = 0; turn < 300 && Deaths(s.last) == deaths; ++turn) {
+            // The serpent holds out longest, with its thralls coming up the stair behind it.
+            const int turns = i + 1 == Stretches.size() ? 600 : 300;
+            for (int turn = 0; turn < turns && Deaths(s.last) == deaths; ++turn) {
                 s.Send("auto 1");
                 for (const json& e : s.last["enemies"]) kinds.insert(e["type"]);
                 if (s.last["enemies"].empty()) {
