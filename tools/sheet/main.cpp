@@ -471,9 +471,11 @@ private:
             if (s.Wrap == engine::WrapMode::ClampForever) title += "   holds";
             writer_.Text(page, 6, top + LabelHeight - 6, 15, title, {0.95f, 0.92f, 0.85f, 1});
             const auto r = records_.find(s.Name());
-            const float lookZ = r != records_.end()
-                                    ? std::min(weaponRange_ * 0.4f, MostLookAhead * scale_)
-                                    : 0.2f * scale_;
+            // A blow that steps back (the archer's shot) is framed on the middle of its step.
+            const float lookZ = r == records_.end() ? 0.2f * scale_
+                                : r->second.data->MoveDistance < 0
+                                    ? 0.5f * r->second.data->MoveDistance
+                                    : std::min(weaponRange_ * 0.4f, MostLookAhead * scale_);
             for (size_t i = 0; i < times[c].size(); ++i) {
                 const auto [t, hit] = times[c][i];
                 Pose(s, t);
