@@ -6,10 +6,9 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
-#include <fmt/format.h>
-
 #include <cxxabi.h>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -34,8 +33,11 @@ GOAPGoal::~GOAPGoal() = default;
 
 std::string GOAPGoal::ToString() const {
     bool disabled = engine::Time::SinceLevelLoad() < NextEvaluationTime;
-    return fmt::format("{} Releavancy: {}{}{}", ClassNameOf(*this), GoalRelevancy,
-                       Active ? "Active " : " Deactive ", disabled ? " Disabled " : " Enabled ");
+    std::array<char, 32> relevancy{};
+    const auto end =
+        std::to_chars(relevancy.data(), relevancy.data() + relevancy.size(), GoalRelevancy).ptr;
+    return ClassNameOf(*this) + " Releavancy: " + std::string(relevancy.data(), end) +
+           (Active ? "Active " : " Deactive ") + (disabled ? " Disabled " : " Enabled ");
 }
 
 void GOAPGoal::SetDisableTime() {

@@ -182,12 +182,12 @@ std::unique_ptr<GOAPPlan> GOAPManager::BuildPlan(GOAPGoal* goal) {
     auto plan = std::make_unique<GOAPPlan>();
     for (; node && node->NodeID != -1; node = node->Parent) {
         GOAPAction* action = Map->GetAction(node->NodeID);
-        if (!action) return fail(fmt::format(": canot find action ({})", node->NodeID));
+        if (!action) return fail(": canot find action (" + std::to_string(node->NodeID) + ")");
         plan->PushBack(action);
     }
     if (plan->IsDone())
-        return fail(fmt::format(": plan is already  done !!! ({},{})", plan->CurrentStepIndex(),
-                                plan->NumberOfSteps()));
+        return fail(": plan is already  done !!! (" + std::to_string(plan->CurrentStepIndex()) +
+                    "," + std::to_string(plan->NumberOfSteps()) + ")");
     release();
     return plan;
 }

@@ -4,7 +4,10 @@
 #include "core/Pool.h"
 #include "engine/scene/Time.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
 
 // --- values ---
 
@@ -15,10 +18,14 @@ std::string ValueInt::ToString() const {
     return std::to_string(Int);
 }
 std::string ValueFloat::ToString() const {
-    return fmt::format("{}", Float);
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), Float).ptr};
 }
 std::string ValueVector::ToString() const {
-    return fmt::format("({:.1f}, {:.1f}, {:.1f})", Vector.x, Vector.y, Vector.z);
+    std::array<char, 64> text{};
+    const int n =
+        std::snprintf(text.data(), text.size(), "(%.1f, %.1f, %.1f)", Vector.x, Vector.y, Vector.z);
+    return {text.data(), static_cast<size_t>(std::clamp(n, 0, int(text.size()) - 1))};
 }
 std::string ValueAgent::ToString() const {
     return Agent ? Agent->Name() : "null";

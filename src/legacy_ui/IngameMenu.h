@@ -18,11 +18,12 @@ class GuiManager;
 class Sprite;
 class SpriteUI;
 
-/// One element of the pause menu: a screen rectangle in fractions with its atlas cell, turned
-/// into pixels by the layout table's rule on every read.
+/// One element of the pause menu as the menu's code reads it: its screen rectangle in fractions
+/// and its atlas cell, bound to the menu's own numbers, turned into pixels by the layout table's
+/// rule on every read.
 struct GuiMenuElement {
-    float _ScreenLeft, _ScreenBottom, _ScreenWidth, _ScreenHeight;
-    int UvLeft, UvTop, UvWidth, UvHeight;
+    const float &_ScreenLeft, &_ScreenBottom, &_ScreenWidth, &_ScreenHeight;
+    const int &UvLeft, &UvTop, &UvWidth, &UvHeight;
 
     int ScreenLeft() const { return GuiPixels::AlongWidth(_ScreenLeft); }
     int ScreenBottom() const { return GuiPixels::AlongHeight(_ScreenBottom); }
@@ -30,18 +31,42 @@ struct GuiMenuElement {
     int ScreenHeight() const { return GuiPixels::Height(_ScreenHeight, _ScreenWidth); }
 };
 
+// One element named by its prefix P: the fractions _PScreenLeft.._PScreenHeight, the atlas cell
+// PUvLeft..PUvHeight, the pixel getters PScreenLeft..PScreenHeight, and the element P itself.
+#define SG_MENU_ELEMENT(P, left, bottom, width, height, uvLeft, uvTop, uvWidth, uvHeight)       \
+    static inline float _##P##ScreenLeft = left, _##P##ScreenBottom = bottom,                   \
+                        _##P##ScreenWidth = width, _##P##ScreenHeight = height;                 \
+    static inline int P##UvLeft = uvLeft, P##UvTop = uvTop, P##UvWidth = uvWidth,               \
+                      P##UvHeight = uvHeight;                                                   \
+    static int P##ScreenLeft() {                                                                \
+        return P.ScreenLeft();                                                                  \
+    }                                                                                           \
+    static int P##ScreenBottom() {                                                              \
+        return P.ScreenBottom();                                                                \
+    }                                                                                           \
+    static int P##ScreenWidth() {                                                               \
+        return P.ScreenWidth();                                                                 \
+    }                                                                                           \
+    static int P##ScreenHeight() {                                                              \
+        return P.ScreenHeight();                                                                \
+    }                                                                                           \
+    static inline const GuiMenuElement P {                                                      \
+        _##P##ScreenLeft, _##P##ScreenBottom, _##P##ScreenWidth, _##P##ScreenHeight, P##UvLeft, \
+            P##UvTop, P##UvWidth, P##UvHeight                                                   \
+    }
+
 /// Where the pause menu's seven sprites sit and which cells of the interface atlas draw them;
 /// also the holder of the sprites.
 class GuiInGameMenu {
 public:
-    static inline GuiMenuElement R{0.38f, 0.6f, 0.266f, 0.086f, 0, 882, 266, 56};     ///< Resume
-    static inline GuiMenuElement C{0.38f, 0.48f, 0.266f, 0.086f, 492, 840, 266, 56};  ///< Controls
-    static inline GuiMenuElement Q{0.38f, 0.36f, 0.266f, 0.086f, 758, 840, 266, 56};  ///< Quit
-    static inline GuiMenuElement COK{0.81f, 0.026f, 0.164f, 0.056f, 326, 694, 164, 36};  ///< OK
-    static inline GuiMenuElement CC{0.05f, 0.028f, 0.144f, 0.056f, 528, 760, 144, 36};   ///< Cancel
-    static inline GuiMenuElement CR{0.466f, 0.028f, 0.11f, 0.056f, 236, 822, 110, 36};   ///< Reset
+    SG_MENU_ELEMENT(R, 0.38f, 0.6f, 0.266f, 0.086f, 0, 882, 266, 56);        ///< Resume
+    SG_MENU_ELEMENT(C, 0.38f, 0.48f, 0.266f, 0.086f, 492, 840, 266, 56);     ///< Controls
+    SG_MENU_ELEMENT(Q, 0.38f, 0.36f, 0.266f, 0.086f, 758, 840, 266, 56);     ///< Quit
+    SG_MENU_ELEMENT(COK, 0.81f, 0.026f, 0.164f, 0.056f, 326, 694, 164, 36);  ///< OK
+    SG_MENU_ELEMENT(CC, 0.05f, 0.028f, 0.144f, 0.056f, 528, 760, 144, 36);   ///< Cancel
+    SG_MENU_ELEMENT(CR, 0.466f, 0.028f, 0.11f, 0.056f, 236, 822, 110, 36);   ///< Reset
     /// The bar behind OK, Cancel and Reset: one texel stretched over the screen's width.
-    static inline GuiMenuElement CB{0, 0.02f, 1, 0.068f, 808, 1022, 1, 1};
+    SG_MENU_ELEMENT(CB, 0, 0.02f, 1, 0.068f, 808, 1022, 1, 1);
 
     static inline Sprite* SpriteResume = nullptr;
     static inline Sprite* SpriteQuit = nullptr;
@@ -51,6 +76,8 @@ public:
     static inline Sprite* SpriteControlsReset = nullptr;
     static inline Sprite* SpriteControlsBackground = nullptr;
 };
+
+#undef SG_MENU_ELEMENT
 
 class IngameMenu {
 public:

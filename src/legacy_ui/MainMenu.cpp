@@ -49,8 +49,8 @@ struct MainMenuButtons {
     using S = MainMenu::E_MenuState;
     static constexpr std::array<ButtonRow, 17> Rows{{
         {S::MainMenu, MainMenu::AchievementsID, &MainMenu::Achievements, "AandL_press",
-         &MainMenu::StartCorner},
-        {S::MainMenu, MainMenu::GameCenterID, nullptr, "", &MainMenu::StartCorner},
+         &MainMenu::StartAchievements},
+        {S::MainMenu, MainMenu::GameCenterID, nullptr, "", &MainMenu::StartGameCenter},
         {S::MainMenu, MainMenu::SinglePlayerID, &MainMenu::SinglePlayer, "MainButtonsPress",
          &MainMenu::StartSinglePlayerSubMenu},
         {S::MainMenu, MainMenu::DojoID, &MainMenu::Dojo, "MainButtonsPress",
@@ -58,7 +58,7 @@ struct MainMenuButtons {
         {S::MainMenu, MainMenu::ChaptersID, &MainMenu::Chapters, "MainButtonsPress",
          &MainMenu::StartChaptersSubMenu},
         {S::MainMenu, MainMenu::LeaderboardsID, &MainMenu::Leaderboards, "AandL_press",
-         &MainMenu::StartCorner},
+         &MainMenu::StartLeaderboards},
         {S::MainMenu, MainMenu::HelpID, &MainMenu::Help, "MainButtonsPress",
          &MainMenu::StartTutorial},
         {S::MainMenu, MainMenu::MoreGamesID, &MainMenu::MoreGames, "MainButtonsPress",
@@ -356,14 +356,27 @@ engine::Routine MainMenu::StartMoreGamesSubMenu() {
 
 // ---------------------------------------------------------------------------------- corner
 
-engine::Routine MainMenu::StartCorner() {
-    MenuState = E_MenuState::Busy;
+namespace {
+/// The corner buttons' busy spell: two short waits, then the main menu takes hits again.
+engine::Routine CornerSpell(MainMenu::E_MenuState& state) {
+    state = MainMenu::E_MenuState::Busy;
     co_await engine::Seconds(CornerSeconds);
     co_await engine::Seconds(CornerSeconds);
-    MenuState = E_MenuState::MainMenu;
+    state = MainMenu::E_MenuState::MainMenu;
+}
+}  // namespace
+
+engine::Routine MainMenu::StartAchievements() {
+    return CornerSpell(MenuState);
+}
+engine::Routine MainMenu::StartLeaderboards() {
+    return CornerSpell(MenuState);
+}
+engine::Routine MainMenu::StartGameCenter() {
+    return CornerSpell(MenuState);
 }
 
-engine::Routine MainMenu::StartGameCenterMenu() {
+engine::Routine MainMenu::_StartGameCenterMenu() {
     MenuState = E_MenuState::Busy;
     PlayClip(ALBackground, "AandL_out");
     PlayClip(GameCenter, "AandL_out");
@@ -374,7 +387,7 @@ engine::Routine MainMenu::StartGameCenterMenu() {
     MenuState = E_MenuState::MainMenu;
 }
 
-engine::Routine MainMenu::ShowGameCenter() {
+engine::Routine MainMenu::_ShowGameCenter() {
     MenuState = E_MenuState::Busy;
     PlayClip(ALBackground, "AandL_out");
     PlayClip(Achievements, "AandL_out");
@@ -386,13 +399,13 @@ engine::Routine MainMenu::ShowGameCenter() {
 }
 
 void MainMenu::GameCenterPlayerLog() {
-    if (MenuState == E_MenuState::MainMenu) Run(StartGameCenterMenu());
+    if (MenuState == E_MenuState::MainMenu) Run(_StartGameCenterMenu());
 }
 void MainMenu::GameCenterPlayerFailedToLog(const std::string& /*error*/) {
-    if (MenuState == E_MenuState::MainMenu) Run(ShowGameCenter());
+    if (MenuState == E_MenuState::MainMenu) Run(_ShowGameCenter());
 }
 void MainMenu::GameCenterPlayerLogOut() {
-    if (MenuState == E_MenuState::MainMenu) Run(ShowGameCenter());
+    if (MenuState == E_MenuState::MainMenu) Run(_ShowGameCenter());
 }
 void MainMenu::GameCenterNotSupported() {
     if (MenuState != E_MenuState::MainMenu) return;

@@ -147,10 +147,14 @@ private:
     engine::Routine StartTutorial();
     engine::Routine StartChapter(int index);
     engine::Routine StartMoreGamesSubMenu();
-    /// Achievements, leaderboards and sign-in: a short busy spell and nothing more.
-    engine::Routine StartCorner();
-    engine::Routine StartGameCenterMenu();
-    engine::Routine ShowGameCenter();
+    // Achievements, leaderboards and sign-in: a short busy spell and nothing more.
+    engine::Routine StartAchievements();
+    engine::Routine StartLeaderboards();
+    engine::Routine StartGameCenter();
+    /// Signed in: the sign-in plaque gives way to achievements and leaderboards.
+    engine::Routine _StartGameCenterMenu();
+    /// Not signed in, or signed out: the other way round.
+    engine::Routine _ShowGameCenter();
 
     /// One of the choices that leave the menu: a pause, the music out and the veil in (or only
     /// the veil), another pause, then `start` is called.

@@ -38,6 +38,11 @@ void ShowAnimator(engine::Animator* animator) {
 void Replay(engine::Animator* animator, std::string_view state) {
     if (animator) animator->Play(state, 0, 0);
 }
+/// The splash templates are numbered from 1 up to, not including, this.
+constexpr int BloodSplashKinds = 5;
+std::string BloodSplashPath(int kind) {
+    return "prefab/blood" + std::to_string(kind);
+}
 }  // namespace
 
 NewUIManager::~NewUIManager() {
@@ -84,6 +89,15 @@ void NewUIManager::OnCreate() {
 
 void NewUIManager::Start() {
     isUse = false;
+    // A splash of each kind made and thrown away at once, so that their pictures are loaded
+    // with the level and not by the first hit of a fight.
+    for (int kind = 1; kind < BloodSplashKinds; ++kind) {
+        auto* prefab = ResManager::GetInstance().Load<engine::Template>(BloodSplashPath(kind));
+        if (engine::Object* splash = prefab ? GetWorld().Instantiate(*prefab) : nullptr) {
+            splash->SetActive(false);
+            splash->Destroy();
+        }
+    }
     // Shown as it is, uncapped, unlike the count.
     if (Game::Instance) ShowMoney(Game::Instance->Money());
     SetPhoneBtn();
@@ -213,8 +227,8 @@ void NewUIManager::ShowBloodSplash() {
             ShowAnimator(bloodRAnim);
             Replay(bloodRAnim, "bloodranim");
         } else {
-            const std::string path = "prefab/blood" + std::to_string(engine::Random::Range(1, 5));
-            auto* prefab = ResManager::GetInstance().Load<engine::Template>(path);
+            auto* prefab = ResManager::GetInstance().Load<engine::Template>(
+                BloodSplashPath(engine::Random::Range(1, BloodSplashKinds)));
             if (!prefab) continue;
             engine::Object* splash = GetWorld().Instantiate(*prefab);
             if (!splash) continue;

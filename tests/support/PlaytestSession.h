@@ -21,6 +21,15 @@
 #include <string>
 #include <vector>
 
+/// The longest chapter runs play in the normal build only: the sanitizers make the driver some
+/// thirty times slower, and their whole-story run is played by hand.
+#ifdef __SANITIZE_ADDRESS__
+#define SKIP_A_LONG_RUN_UNDER_SANITIZERS() \
+    GTEST_SKIP() << "a long chapter run: the normal build plays it"
+#else
+#define SKIP_A_LONG_RUN_UNDER_SANITIZERS() static_cast<void>(0)
+#endif
+
 namespace playtest_session {
 
 namespace fs = std::filesystem;

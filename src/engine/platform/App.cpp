@@ -51,6 +51,20 @@ std::filesystem::path ProgramFolder() {
     return folder;
 }
 
+/// The baked content when --content names none: content/ beside the program in a build folder,
+/// else share/seven-gates/content beside the bin/ of an installed game. The first is the answer
+/// when neither is there, so that the message names the usual place.
+std::filesystem::path DefaultContentFolder() {
+    const std::filesystem::path program = ProgramFolder();
+    const std::filesystem::path beside = program / "content";
+    const std::filesystem::path installed =
+        (program / ".." / "share" / DataFolderName / "content").lexically_normal();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
+        return installed;
+    return beside;
+}
+
 /// The engine's own component types, by the names scene files use.
 void RegisterEngineTypes(TypeRegistry& types) {
     AnimationSystem::RegisterTypes(types);
@@ -146,7 +160,7 @@ bool App::OpenDisplay() {
 
 bool App::MakeWorld(const std::function<void(TypeRegistry&)>& registerTypes) {
     std::filesystem::path content = options_.contentDir;
-    if (content.empty()) content = ProgramFolder() / "content";
+    if (content.empty()) content = DefaultContentFolder();
     std::error_code ec;
     if (!std::filesystem::is_directory(content, ec)) {
         Log::Always(LogLevel::Error,
@@ -350,7 +364,14 @@ void App::HandleEvent(const void* sdlEvent) {
 
 void App::Frame(float seconds) {
     world_->Frame(seconds);
-    if (mode_ == AppMode::Window && window_ && !minimised_) window_->Swap();
+    if (mode_ != AppMode::Window || !window_ || minimised_) return;
+    window_->Swap();
+    // Said once per scene, so the time to the menu can be read off a launch with --verbose,
+    // even once the game has silenced its log.
+    if (!world_->LoadPending() && world_->SceneName() != shownScene_) {
+        shownScene_ = world_->SceneName();
+        if (options_.verbose) Log::Always(LogLevel::Info, fmt::format("{} on screen", shownScene_));
+    }
 }
 
 void App::Redraw() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +114,8 @@ private:
     std::unique_ptr<PreferenceStore> preferences_;
     /// Touch finger ids from the platform, by the small ids the game sees.
     std::vector<long long> fingers_;
+    /// The scene whose frames the window last showed.
+    std::string shownScene_;
 };
 
 }  // namespace engine

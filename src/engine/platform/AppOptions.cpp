@@ -46,7 +46,8 @@ ParsedOptions ParseOptions(Program program, int argc, const char* const* argv) {
                    driver ? "Folder for preferences.json (default: kept in memory)"
                           : "Folder for preferences.json (default: the user's data folder)");
     cli.add_option("--content", contentDir,
-                   "Folder of the baked content (default: beside the program)");
+                   "Folder of the baked content (default: content/ beside the program, or "
+                   "share/seven-gates/content of an installed game)");
     cli.add_option("--size", size, "Window size in pixels, WxH")->capture_default_str();
     cli.add_flag("--verbose", o.verbose, "Print every log line, not only warnings and errors");
     cli.set_version_flag("--version", fmt::format("{} {}", cli.get_name(), Version));

@@ -17,7 +17,8 @@ struct AppOptions {
     /// Holds preferences.json (--data-dir). Empty: the user's data folder for the game, memory
     /// only for the driver.
     std::filesystem::path dataDir;
-    /// The baked content (--content). Empty: content/ beside the program.
+    /// The baked content (--content). Empty: content/ beside the program, else the installed
+    /// share/seven-gates/content.
     std::filesystem::path contentDir;
     /// Window size in pixels (--size WxH).
     int width = 1280;

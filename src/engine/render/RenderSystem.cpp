@@ -122,6 +122,28 @@ void BuildParticleQuads(const ParticleSystem& system, const Camera& camera, Mesh
     mesh.SetIndices(std::move(indices));
 }
 
+/// The overlay's triangles that can change a pixel, in their batches. One with no alpha at any
+/// corner leaves the screen as it was, yet costs a software rasteriser a blend of every pixel it
+/// spans: a faded-out screen cover is a whole screen of them.
+void VisibleOverlay(const DrawList2D& overlay, std::vector<Vertex2D>& shown,
+                    std::vector<DrawList2D::Batch>& batches) {
+    const std::vector<Vertex2D>& all = overlay.Vertices();
+    shown.clear();
+    batches.clear();
+    for (const DrawList2D::Batch& b : overlay.Batches()) {
+        DrawList2D::Batch kept = b;
+        kept.first = shown.size();
+        kept.count = 0;
+        for (size_t i = b.first; i + 3 <= b.first + b.count; i += 3) {
+            if (all[i].color.a <= 0 && all[i + 1].color.a <= 0 && all[i + 2].color.a <= 0) continue;
+            shown.insert(shown.end(), all.begin() + static_cast<long>(i),
+                         all.begin() + static_cast<long>(i + 3));
+            kept.count += 3;
+        }
+        if (kept.count > 0) batches.push_back(kept);
+    }
+}
+
 const Material& DefaultMaterial() {
     static const Material material(ShaderKind::Lit);
     return material;
@@ -156,6 +178,9 @@ struct RenderSystem::Gpu {
     std::map<std::string, const Texture*, std::less<>> particleTextures;
     std::vector<Mat4> bonePose;
     bool warnedBones = false;
+    /// The overlay less what cannot show, rebuilt every frame.
+    std::vector<Vertex2D> overlayShown;
+    std::vector<DrawList2D::Batch> overlayBatches;
 };
 
 RenderSystem::RenderSystem(World& world) : world_(world), gpu_(std::make_unique<Gpu>()) {
@@ -254,6 +279,10 @@ void RenderSystem::Shutdown() {
     detail::SetGlReady(false);
 }
 
+int RenderSystem::ShadersCompiled() {
+    return detail::ShadersCompiled();
+}
+
 void RenderSystem::SetScreenSize(int width, int height) {
     detail::SetScreenSize(width, height);
 }
@@ -319,6 +348,12 @@ void RenderSystem::Draw() {
     Gpu& g = *gpu_;
     RenderStats stats;
     const int screenW = Screen::Width(), screenH = Screen::Height();
+    // The picture of every particle system there is, seen or not, so that the first burst of a
+    // fight's sparks or dust does not wait on its file. After the first frame of a scene these
+    // are lookups.
+    if (auto* particles = world_.GetSystem<ParticleSystemManager>())
+        for (const ParticleSystem* p : particles->Systems())
+            if (p) ParticleTexture(p->Texture);
 
     const Light* light = Light::Active(world_);
     const RenderSettings* settings = RenderSettings::Active(world_);
@@ -488,7 +523,8 @@ void RenderSystem::Draw() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (!overlay_.Vertices().empty()) {
+    VisibleOverlay(overlay_, g.overlayShown, g.overlayBatches);
+    if (!g.overlayShown.empty()) {
         glUseProgram(g.overlayProgram.program.Get());
         glUniform2f(g.overlayProgram.screen, static_cast<float>(screenW),
                     static_cast<float>(screenH));
@@ -496,9 +532,9 @@ void RenderSystem::Draw() {
         glBindVertexArray(g.overlayVao.Get());
         glBindBuffer(GL_ARRAY_BUFFER, g.overlayBuffer.Get());
         glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(overlay_.Vertices().size() * sizeof(Vertex2D)),
-                     overlay_.Vertices().data(), GL_STREAM_DRAW);
-        for (const DrawList2D::Batch& b : overlay_.Batches()) {
+                     static_cast<GLsizeiptr>(g.overlayShown.size() * sizeof(Vertex2D)),
+                     g.overlayShown.data(), GL_STREAM_DRAW);
+        for (const DrawList2D::Batch& b : g.overlayBatches) {
             if (b.count == 0) continue;
             if (b.clipped) {
                 glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),

@@ -51,6 +51,8 @@ public:
     void SceneUnloading() override;
 
     const RenderStats& LastFrame() const { return stats_; }
+    /// GL shaders compiled by this process so far.
+    static int ShadersCompiled();
     /// Filled by the widgets each frame; drawn after all cameras and then emptied.
     DrawList2D& Overlay() { return overlay_; }
 

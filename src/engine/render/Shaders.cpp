@@ -10,6 +10,8 @@ namespace engine::detail {
 
 namespace {
 
+int compiled = 0;
+
 // Light and fog are worked out per vertex: the software rasteriser of the target machines
 // affords that for the 20,000 triangles of a frame, and faceted shapes look right with it.
 constexpr const char* MeshVertex = R"(
@@ -113,6 +115,7 @@ GlShader Compile(GLenum type, const std::string& source, std::string& error) {
     const char* text = source.c_str();
     glShaderSource(shader.Get(), 1, &text, nullptr);
     glCompileShader(shader.Get());
+    ++compiled;
     GLint ok = 0;
     glGetShaderiv(shader.Get(), GL_COMPILE_STATUS, &ok);
     if (!ok) {
@@ -183,6 +186,10 @@ bool BuildOverlayProgram(OverlayProgram& out, std::string& error) {
     out.screen = glGetUniformLocation(out.program.Get(), "u_screen");
     out.texture = glGetUniformLocation(out.program.Get(), "u_texture");
     return true;
+}
+
+int ShadersCompiled() {
+    return compiled;
 }
 
 }  // namespace engine::detail

@@ -174,6 +174,7 @@ TEST(PlaytestLevel05, TheAutoplayerAloneTakesEveryCheckpointInTurnAndReachesTheL
 }
 
 TEST(PlaytestLevel05, EachCheckpointResumesFromItsSaveAndAfterADeathThereTheTownIsStillWon) {
+    SKIP_A_LONG_RUN_UNDER_SANITIZERS();
     // One folder of preferences for the whole climb: each leg resumes the save that the leg
     // before it left when the next zone took the checkpoint.
     DataDir data(StoryAtTheKilnTown(0));

@@ -1,9 +1,9 @@
 // The snow pass by moonlight, played by the built driver on the baked level: up the pine trail
 // into the hollow, over the gorge bridge to the stone guardian's terrace, along the ledge past
-// the turning log to the hut, through the wind at the frozen falls and up to the saddle, where
-// a giant and his band stand before the lantern gate (two giants at once where any blow kills).
-// Once under the player's keys, once by the autoplayer alone, and once from a save at every
-// checkpoint, with a death there.
+// the turning log to the hut, through the wind at the frozen falls and up to the saddle, where a
+// giant and a double-swordsman stand before the lantern gate (and a second giant with a band
+// where any blow kills). Once under the player's keys, once by the autoplayer alone, and once from
+// a save at every checkpoint, with a death there.
 
 #include "support/PlaytestSession.h"
 
@@ -178,16 +178,16 @@ TEST(PlaytestLevel06, UnderTheKeysTheHeroCrossesThePassFightByFightToTheGiant) {
     EXPECT_EQ(zones, (std::vector<int>{0, 1, 2, 3, 4}))
         << "every zone became the checkpoint in turn";
 
-    // On the saddle the giant stands with his band: a double-swordsman and an archer at Normal.
+    // On the saddle the giant stands with a double-swordsman at Normal.
     ASSERT_TRUE(IntoTheFight(s, Pass.back().toFights.front()));
     size_t band = 0;
     int most = 0;
-    for (int t = 0; t < 20 && band < 3; ++t) {
+    for (int t = 0; t < 20 && band < 2; ++t) {
         most = std::max(most, Giants(s.Step(15)));
         band = std::max(band, s.last["enemies"].size());
     }
     EXPECT_EQ(most, 1) << "one giant at Normal";
-    EXPECT_EQ(band, 3u) << "the whole band came out at once";
+    EXPECT_EQ(band, 2u) << "both came out at once";
     for (const std::string& p : Problems(s)) ADD_FAILURE() << p;
 }
 
@@ -211,6 +211,7 @@ TEST(PlaytestLevel06, TheAutoplayerAloneTakesEveryCheckpointInTurnUpToTheGiant) 
 }
 
 TEST(PlaytestLevel06, ASaveAtEachCheckpointResumesThereAndAfterADeathThereThePassGoesOn) {
+    SKIP_A_LONG_RUN_UNDER_SANITIZERS();
     for (const Stretch& stretch : Pass) {
         SCOPED_TRACE(fmt::format("the save at checkpoint {}", stretch.zone));
         // The saddle is taken where any blow kills either side: two giants come out at once

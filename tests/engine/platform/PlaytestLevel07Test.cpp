@@ -121,6 +121,7 @@ std::set<std::string> Toward(const json& state, double x, double z) {
 }  // namespace
 
 TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLanternGate) {
+    SKIP_A_LONG_RUN_UNDER_SANITIZERS();
     const DataDir data(StorySave(0));
     Session s(data.Option());
     ResumeStory(s);
@@ -135,7 +136,10 @@ TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLant
         // fight is won once she comes through it on her feet.
         bool won = false;
         std::set<std::string> kinds;
-        for (int attempt = 0; attempt < 4 && !won; ++attempt) {
+        // The serpent, with its thralls coming up the stair behind it, may take her several
+        // times before she learns it.
+        const int attempts = i + 1 == Stretches.size() ? 8 : 4;
+        for (int attempt = 0; attempt < attempts && !won; ++attempt) {
             const int deaths = Deaths(s.last);
             for (const Point& p : stretch.toFight)
                 ASSERT_TRUE(WalkFighting(s, p.x, p.z, 240)) << "stretch " << i;
@@ -144,7 +148,7 @@ TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLant
             if (attempt == 0) {
                 ASSERT_TRUE(wave) << "fight " << i << " began";
             }
-            // The serpent holds out longest, with its thralls coming up the stair behind it.
+            // The serpent holds out longest.
             const int turns = i + 1 == Stretches.size() ? 600 : 300;
             for (int turn = 0; turn < turns && Deaths(s.last) == deaths; ++turn) {
                 s.Send("auto 1");
@@ -232,6 +236,7 @@ TEST(PlaytestLevel07, TheAutoplayerAloneClimbsEveryCheckpointAndTheStoryEndsAtTh
 }
 
 TEST(PlaytestLevel07, EachCheckpointResumesAndAfterADeathThereTheClimbStillEnds) {
+    SKIP_A_LONG_RUN_UNDER_SANITIZERS();
     for (int zone = 0; zone < static_cast<int>(Checkpoints.size()); ++zone) {
         SCOPED_TRACE(fmt::format("checkpoint {}", zone));
         const DataDir data(StorySave(zone));

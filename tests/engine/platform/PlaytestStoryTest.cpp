@@ -32,10 +32,7 @@ const std::vector<std::string> StoryOrder{
 }  // namespace
 
 TEST(PlaytestStory, FromAFreshSaveTheAutoplayerPlaysANormalStoryBackToTheMainMenu) {
-#ifdef __SANITIZE_ADDRESS__
-    // Ten times slower under the sanitizers: the whole story is their long run, by hand.
-    GTEST_SKIP() << "the whole story runs in the normal build";
-#endif
+    SKIP_A_LONG_RUN_UNDER_SANITIZERS();
     DataDir data(R"({"now_language": 3})");
     Session game(data.Option() + " --seed 7");
     json s = game.Step(10);

@@ -264,4 +264,25 @@ TEST_F(Drawing, OverlayGoesOnTopAndScreenshotIsThePicture) {
     std::filesystem::remove(file);
 }
 
+TEST_F(Drawing, OverlayLeavesOutWhatHasNoAlphaAndKeepsWhatFadesIn) {
+    const Color clear(1, 1, 1, 0);
+    const auto w = static_cast<float>(Width), h = static_cast<float>(Height);
+    // A faded-out cover over the whole screen, and a 20-pixel square fading in to the right.
+    const engine::Vertex2D cover[4] = {{{0, 0}, {0, 1}, clear},
+                                       {{0, h}, {0, 0}, clear},
+                                       {{w, h}, {1, 0}, clear},
+                                       {{w, 0}, {1, 1}, clear}};
+    const engine::Vertex2D ramp[4] = {{{0, 0}, {0, 1}, clear},
+                                      {{0, 20}, {0, 0}, clear},
+                                      {{20, 20}, {1, 0}, Color::White()},
+                                      {{20, 0}, {1, 1}, Color::White()}};
+    scene->render.Overlay().AddQuad(nullptr, cover);
+    scene->render.Overlay().AddQuad(nullptr, ramp);
+    Draw();
+    EXPECT_EQ(scene->render.LastFrame().triangles, 2) << "the cover is not drawn";
+    EXPECT_GT(Pixel(19, 10).r, 200);
+    EXPECT_LT(Pixel(1, 10).r, 30);
+    EXPECT_LT(Pixel(Width / 2, Height / 2).r, 30);
+}
+
 }  // namespace

@@ -15,8 +15,10 @@ struct WindowSettings {
     bool fullscreen = false;
     /// A window nobody sees (the offscreen video driver has no other kind).
     bool hidden = false;
-    /// Samples per pixel asked for first; the window is made without them if that fails.
-    int msaaSamples = 4;
+    /// Samples per pixel asked for first; the window is made without them if that fails. None
+    /// by default: on a software rasteriser four samples double the cost of every frame, and the
+    /// flat-shaded world looks the same without them.
+    int msaaSamples = 0;
 };
 
 class GlWindow {

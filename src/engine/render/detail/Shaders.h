@@ -27,4 +27,8 @@ struct OverlayProgram {
 bool BuildMeshProgram(bool skinned, MeshProgram& out, std::string& error);
 bool BuildOverlayProgram(OverlayProgram& out, std::string& error);
 
+/// Shaders compiled so far in this process, built or not: all of them belong before the first
+/// frame, so a frame that waits on a compile shows up as a later rise.
+int ShadersCompiled();
+
 }  // namespace engine::detail
