@@ -1,20 +1,16 @@
 // The swordsman as the game builds him, from the baked content: he walks in with his sword in
 // its scabbard, and a blow, a fall or his death before he draws must not put it in his hand.
 
-#include "app/GameTypes.h"
 #include "characters/Agent.h"
 #include "characters/AgentAction.h"
 #include "characters/AgentActionFactory.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystemManager.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+
+#include "support/FighterWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +28,6 @@ constexpr float Frame = 1.0f / 60;
 constexpr engine::Vec3 BladeTip{0, 0.035f, 0.86f};
 constexpr engine::Vec3 ScabbardEnd{-0.136f, -0.258f, -0.767f};
 
-engine::AudioSystem& SilentAudio() {
-    static engine::AudioSystem audio(engine::AudioSystem::Device::None);
-    return audio;
-}
-
 float DistanceToSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
     const engine::Vec3 ab = b - a;
     const float t = std::clamp(engine::math::Dot(p - a, ab) / engine::math::Dot(ab, ab), 0.f, 1.f);
@@ -47,21 +38,7 @@ class SheathedSwordTest : public ::testing::Test {
 protected:
     SheathedSwordTest() {
         engine::World& w = *world;
-        w.AddSystem(physics);
-        w.AddSystem(SilentAudio());
-        engine::SoundClip::RegisterLoader(w.GetResources());
-        engine::AnimationSystem::RegisterTypes(w.Types());
-        engine::ParticleSystemManager::RegisterTypes(w.Types());
-        engine::RenderSystem::RegisterTypes(w.Types());
-        w.Types().Add<engine::BoxCollider>();
-        w.Types().Add<engine::CharacterController>();
-        w.Types().Add<engine::AudioSource>();
-        RegisterGameTypes(w.Types());
-        engine::Object& ground = w.CreateObject("ground");
-        ground.SetLayer(10);
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>().Size = {60, 1, 60};
-        spawn = &w.CreateObject("spawn").GetTransform();
+        spawn = &fighter_world::Furnish(w, physics);
     }
     ~SheathedSwordTest() override { world.reset(); }
 

@@ -4,18 +4,14 @@
 
 #include "ai/SensorEyes.h"
 #include "animation/AnimSet.h"
-#include "app/GameTypes.h"
 #include "characters/Agent.h"
 #include "characters/AnimAttackData.h"
 #include "core/Enums.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystemManager.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +20,8 @@
 #include "engine/scene/World.h"
 
 #include <fmt/format.h>
+#include "support/FighterWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,11 +35,6 @@ namespace {
 constexpr float Frame = 1.0f / 60;
 /// The share of an attack clip its state plays before it hands over.
 constexpr float EndOfClip = 0.9f;
-
-engine::AudioSystem& SilentAudio() {
-    static engine::AudioSystem audio(engine::AudioSystem::Device::None);
-    return audio;
-}
 
 struct Kind {
     const char* path;
@@ -152,21 +145,7 @@ protected:
     EnemyTemplatesTest() {
         engine::World& w = *world;
         w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        w.AddSystem(physics);
-        w.AddSystem(SilentAudio());
-        engine::SoundClip::RegisterLoader(w.GetResources());
-        engine::AnimationSystem::RegisterTypes(w.Types());
-        engine::ParticleSystemManager::RegisterTypes(w.Types());
-        engine::RenderSystem::RegisterTypes(w.Types());
-        w.Types().Add<engine::BoxCollider>();
-        w.Types().Add<engine::CharacterController>();
-        w.Types().Add<engine::AudioSource>();
-        RegisterGameTypes(w.Types());
-        engine::Object& ground = w.CreateObject("ground");
-        ground.SetLayer(10);
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>().Size = {60, 1, 60};
-        spawn = &w.CreateObject("spawn").GetTransform();
+        spawn = &fighter_world::Furnish(w, physics);
     }
     ~EnemyTemplatesTest() override { world.reset(); }
 

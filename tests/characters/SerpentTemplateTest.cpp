@@ -3,21 +3,17 @@
 // (or, for the counter-blow, its flung tail) must be out where the hero stands.
 
 #include "animation/AnimSet.h"
-#include "app/GameTypes.h"
 #include "characters/Agent.h"
 #include "characters/AnimAttackData.h"
 #include "core/Enums.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystemManager.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+
+#include "support/FighterWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -33,31 +29,12 @@ constexpr float Frame = 1.0f / 60;
 const engine::Vec3 Snout{0, -0.07f, 1.05f};
 const engine::Vec3 TailEnd{0, 0, 0};
 
-engine::AudioSystem& SilentAudio() {
-    static engine::AudioSystem audio(engine::AudioSystem::Device::None);
-    return audio;
-}
-
 class SerpentTemplateTest : public ::testing::Test {
 protected:
     SerpentTemplateTest() {
         engine::World& w = *world;
         w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        w.AddSystem(physics);
-        w.AddSystem(SilentAudio());
-        engine::SoundClip::RegisterLoader(w.GetResources());
-        engine::AnimationSystem::RegisterTypes(w.Types());
-        engine::ParticleSystemManager::RegisterTypes(w.Types());
-        engine::RenderSystem::RegisterTypes(w.Types());
-        w.Types().Add<engine::BoxCollider>();
-        w.Types().Add<engine::CharacterController>();
-        w.Types().Add<engine::AudioSource>();
-        RegisterGameTypes(w.Types());
-        engine::Object& ground = w.CreateObject("ground");
-        ground.SetLayer(10);
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>().Size = {60, 1, 60};
-        spawn = &w.CreateObject("spawn").GetTransform();
+        spawn = &fighter_world::Furnish(w, physics);
 
         const auto* prefab = w.GetResources().Load<engine::Template>("Enemies/EnemyBossOrochi");
         if (!prefab) return;
