@@ -21,6 +21,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 
+#include "support/FighterWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,41 +33,16 @@
 namespace {
 
 constexpr float Frame = 1.0f / 60;
-constexpr int GroundLayer = 10;
 /// The share of an attack clip its state plays before it hands over.
 constexpr float EndOfClip = 0.9f;
 
 /// Outlives every test world, as systems must.
-engine::AudioSystem& SilentAudio() {
-    static engine::AudioSystem audio(engine::AudioSystem::Device::None);
-    return audio;
-}
-
 class HeroTemplateTest : public ::testing::Test {
 protected:
     HeroTemplateTest() {
         engine::World& w = *world;
         w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        w.AddSystem(physics);
-        w.AddSystem(SilentAudio());
-        engine::SoundClip::RegisterLoader(w.GetResources());
-        engine::AnimationSystem::RegisterTypes(w.Types());
-        engine::ParticleSystemManager::RegisterTypes(w.Types());
-        engine::RenderSystem::RegisterTypes(w.Types());
-        w.Types().Add<engine::BoxCollider>();
-        w.Types().Add<engine::SphereCollider>();
-        w.Types().Add<engine::CapsuleCollider>();
-        w.Types().Add<engine::MeshCollider>();
-        w.Types().Add<engine::CharacterController>();
-        w.Types().Add<engine::AudioSource>();
-        w.Types().Add<engine::AudioListener>();
-        RegisterGameTypes(w.Types());
-
-        engine::Object& ground = w.CreateObject("ground");
-        ground.SetLayer(GroundLayer);
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>().Size = {60, 1, 60};
-        spawn = &w.CreateObject("spawn").GetTransform();
+        spawn = &fighter_world::Furnish(w, physics);
     }
     ~HeroTemplateTest() override {
         world.reset();  // before the systems it holds

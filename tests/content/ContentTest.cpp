@@ -25,6 +25,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 
+#include "support/FighterWorld.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -42,11 +44,6 @@ namespace {
 
 constexpr float Frame = 1.0f / 60;
 const std::filesystem::path Baked = std::filesystem::path(SG_BUILD_DIR) / "content";
-
-engine::AudioSystem& SilentAudio() {
-    static engine::AudioSystem audio(engine::AudioSystem::Device::None);
-    return audio;
-}
 
 /// Which of an agent's sound lists a fighter's code plays, and how many variants the often
 /// heard ones need so that a fight does not sound like a loop.
@@ -91,24 +88,7 @@ protected:
     ContentTest() {
         engine::World& w = *world;
         w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        w.AddSystem(physics);
-        w.AddSystem(SilentAudio());
-        engine::SoundClip::RegisterLoader(w.GetResources());
-        engine::AnimationSystem::RegisterTypes(w.Types());
-        engine::ParticleSystemManager::RegisterTypes(w.Types());
-        engine::RenderSystem::RegisterTypes(w.Types());
-        w.Types().Add<engine::BoxCollider>();
-        w.Types().Add<engine::SphereCollider>();
-        w.Types().Add<engine::CapsuleCollider>();
-        w.Types().Add<engine::CharacterController>();
-        w.Types().Add<engine::AudioSource>();
-        w.Types().Add<engine::AudioListener>();
-        RegisterGameTypes(w.Types());
-        engine::Object& ground = w.CreateObject("ground");
-        ground.SetLayer(10);
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>().Size = {60, 1, 60};
-        spawn = &w.CreateObject("spawn").GetTransform();
+        spawn = &fighter_world::Furnish(w, physics);
     }
     ~ContentTest() override {
         world.reset();

@@ -5,12 +5,14 @@
 
 #include "app/GameTypes.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystemManager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
@@ -22,8 +24,8 @@ inline engine::AudioSystem& SilentAudio() {
     return audio;
 }
 
-/// Registers the systems and types a fighter's template needs in `w`, lays a 60 m floor on the
-/// ground layer, and returns the spawn point fighters come out at.
+/// Registers the systems and types a fighter's template (and its corpses) needs in `w`, lays a 60 m
+/// floor on the ground layer, and returns the spawn point fighters come out at.
 inline engine::Transform& Furnish(engine::World& w, engine::PhysicsSystem& physics) {
     w.AddSystem(physics);
     w.AddSystem(SilentAudio());
@@ -32,8 +34,12 @@ inline engine::Transform& Furnish(engine::World& w, engine::PhysicsSystem& physi
     engine::ParticleSystemManager::RegisterTypes(w.Types());
     engine::RenderSystem::RegisterTypes(w.Types());
     w.Types().Add<engine::BoxCollider>();
+    w.Types().Add<engine::SphereCollider>();
+    w.Types().Add<engine::CapsuleCollider>();
+    w.Types().Add<engine::MeshCollider>();
     w.Types().Add<engine::CharacterController>();
     w.Types().Add<engine::AudioSource>();
+    w.Types().Add<engine::AudioListener>();
     RegisterGameTypes(w.Types());
     engine::Object& ground = w.CreateObject("ground");
     ground.SetLayer(10);
