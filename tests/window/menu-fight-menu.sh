@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window: from the main menu into a fight in the dojo, and back to the
-# menu through the pause panel, with nothing but the pointer and keys, as a player would.
+# menu through the pause panel, with nothing but the pointer and keys, as a player would. In the
+# fight the window is made smaller, minimised and restored, and loses and regains the focus; the
+# game must go on drawing at each size and answer the keys afterwards.
 #
 #     tests/window/menu-fight-menu.sh BUILD_DIR
 #
@@ -11,12 +13,14 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 skip=77
-for tool in Xvfb xdotool xwd convert; do
+for tool in Xvfb xdotool xwd xprop convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit $skip; }
 done
 
 width=1280
 height=720
+small_width=960
+small_height=540
 work=$(mktemp -d)
 game_pid=""
 xvfb_pid=""
@@ -42,10 +46,17 @@ centre_of() {  # HANDLER < driver answers
 driver=("$build/playtest" --content "$build/content" --size "${width}x$height")
 read -r dojo_x dojo_y < <(printf 'step 3\n' | "${driver[@]}" --data-dir "$work/probe1" 2>/dev/null |
     centre_of NewMainMenu.OpenDojo)
+read -r small_x small_y < <(printf 'step 300\n' |
+    "$build/playtest" --content "$build/content" --size "${small_width}x$small_height" \
+    --data-dir "$work/probe3" --scene dojo 2>/dev/null | centre_of NewUIManager.AtkX)
 read -r quit_x quit_y < <(printf 'step 300\nkey down Escape\nstep 1\nkey up Escape\nstep 3\n' |
     "${driver[@]}" --data-dir "$work/probe2" --scene dojo 2>/dev/null | centre_of NewUIManager.DoQuit)
 [ -n "${dojo_y:-}" ] || fail "the driver shows no dojo button on the menu"
 [ -n "${quit_y:-}" ] || fail "the driver shows no quit button on the pause panel"
+[ -n "${small_y:-}" ] || fail "the driver shows no attack button in a small window"
+# The sword is drawn across the button's middle; a little below and right of it is lacquer.
+small_x=$((small_x + 20))
+small_y=$((small_height - small_y + 20))
 dojo_y=$((height - dojo_y))
 quit_y=$((height - quit_y))
 
@@ -113,6 +124,26 @@ for _ in 1 2 3 4 5 6; do
     sleep 0.4
 done
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the fight"
+
+# The window is made smaller: the HUD is laid out again for it (the attack button is drawn where
+# the driver puts it at that size). The window stays at the top left, as no window manager moves it.
+xdotool windowsize "$window" "$small_width" "$small_height"
+wait_for 10 "attack button in the smaller window" lacquer_at "$small_x" "$small_y"
+echo "drawn again at ${small_width}x$small_height"
+# Minimised and restored (the window manager's hidden state, set by hand), then focus lost and
+# regained: the game lives through both and draws again.
+xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+sleep 1
+xprop -id "$window" -remove _NET_WM_STATE
+root=$(xwininfo -root | grep -o 'Window id: 0x[0-9a-f]*' | cut -d' ' -f3)
+xdotool keydown w
+xdotool windowfocus "$root" 2>/dev/null || true
+xdotool keyup w
+sleep 1
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended while minimised or away"
+xdotool windowsize "$window" "$width" "$height"
+echo "minimised, restored, away and back, and full size again"
 
 # Escape opens the pause panel (once play has begun); its quit button goes back to the menu.
 pause_shown() { lacquer_at "$quit_x" "$quit_y"; }
