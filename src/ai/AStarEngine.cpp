@@ -151,7 +151,7 @@ void AStarEngine::RunAStar(Agent* agent) {
         if (Goal->IsAStarFinished(CurrentNode)) return;
 
         int count = Map->GetNumAStarNeighbours(CurrentNode);
-        for (int16_t i = 0; i < count; ++i) {
+        for (int i = 0; i < count; ++i) {
             int16_t id = Map->GetAStarNeighbour(CurrentNode, i);
             if (id == -1) break;
 

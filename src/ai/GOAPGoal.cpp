@@ -10,16 +10,17 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 namespace {
 std::string ClassNameOf(const GOAPGoal& goal) {
     const char* raw = typeid(goal).name();
     int status = 0;
-    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : raw;
-    std::free(demangled);
-    return name;
+    // The demangler hands back a malloc'd buffer that we must free.
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(raw, nullptr, nullptr, &status), &std::free);
+    return status == 0 && demangled ? demangled.get() : raw;
 }
 
 constexpr uint32_t GroundMask = 0x400;  // layer 10
@@ -78,7 +79,7 @@ bool GOAPGoal::IsPlanValid() {
     return Plan && Plan->IsPlanValid();
 }
 
-bool GOAPGoal::UpdateGoal() {
+bool GOAPGoal::UpdateGoal() const {
     if (!Plan) return false;
     Plan->Update();
     if (!Plan->IsPlanStepComplete()) return true;

@@ -15,7 +15,7 @@ GOAPManager::GOAPManager(Agent* owner)
 
 GOAPManager::~GOAPManager() = default;
 
-void GOAPManager::Initialize() {
+void GOAPManager::Initialize() const {
     if (!Map || !AStar) return;
     Map->Initialise(Owner);
     Map->BuildActionsEffectsTable();

@@ -12,11 +12,11 @@ bool GOAPPlan::Activate(Agent* agent, GOAPGoal*) {
     return true;
 }
 
-void GOAPPlan::Update() {
+void GOAPPlan::Update() const {
     if (GOAPAction* action = CurrentAction()) action->Update();
 }
 
-bool GOAPPlan::IsPlanStepComplete() {
+bool GOAPPlan::IsPlanStepComplete() const {
     GOAPAction* action = CurrentAction();
     return !action || action->IsActionComplete();
 }
@@ -38,7 +38,7 @@ bool GOAPPlan::IsPlanStepInterruptible() const {
     return action && action->Interruptible;
 }
 
-bool GOAPPlan::IsPlanValid() {
+bool GOAPPlan::IsPlanValid() const {
     GOAPAction* action = CurrentAction();
     return action && action->ValidateAction();
 }

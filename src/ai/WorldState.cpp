@@ -100,10 +100,7 @@ int WorldState::GetNumWorldStateDifferences(const WorldState& other) const {
     int count = 0;
     for (int i = 0; i < KeyCount; ++i) {
         bool here = m_PropBitSet.test(i), there = other.m_PropBitSet.test(i);
-        if (here != there)
-            ++count;
-        else if (here && !PropsEqual(m_PropState[i], other.m_PropState[i]))
-            ++count;
+        if (here != there || (here && !PropsEqual(m_PropState[i], other.m_PropState[i]))) ++count;
     }
     return count;
 }

@@ -62,31 +62,31 @@ const V* As(const std::unique_ptr<Value>& v) {
 }  // namespace
 
 bool WorldStateProp::GetBool() const {
-    auto* v = As<ValueBool>(PropValue);
+    const auto* v = As<ValueBool>(PropValue);
     return v ? v->Bool : false;
 }
 int32_t WorldStateProp::GetInt() const {
-    auto* v = As<ValueInt>(PropValue);
+    const auto* v = As<ValueInt>(PropValue);
     return v ? v->Int : 0;
 }
 float WorldStateProp::GetFloat() const {
-    auto* v = As<ValueFloat>(PropValue);
+    const auto* v = As<ValueFloat>(PropValue);
     return v ? v->Float : 0.0f;
 }
 engine::Vec3 WorldStateProp::GetVector() const {
-    auto* v = As<ValueVector>(PropValue);
+    const auto* v = As<ValueVector>(PropValue);
     return v ? v->Vector : engine::Vec3(0);
 }
 ::Agent* WorldStateProp::GetAgent() const {
-    auto* v = As<ValueAgent>(PropValue);
+    const auto* v = As<ValueAgent>(PropValue);
     return v ? v->Agent : nullptr;
 }
 E_EventTypes WorldStateProp::GetEvent() const {
-    auto* v = As<ValueEvent>(PropValue);
+    const auto* v = As<ValueEvent>(PropValue);
     return v ? v->Event : E_EventTypes::None;
 }
 AgentOrder::E_OrderType WorldStateProp::GetOrder() const {
-    auto* v = As<ValueOrder>(PropValue);
+    const auto* v = As<ValueOrder>(PropValue);
     return v ? v->Order : AgentOrder::E_OrderType::E_NONE;
 }
 

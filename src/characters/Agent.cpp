@@ -83,7 +83,7 @@ void Agent::Start() {
     Renderer = GameObject->GetInChildren<engine::SkinnedMeshRenderer>();
 }
 
-void Agent::SetInitialWorldState() {
+void Agent::SetInitialWorldState() const {
     ::WorldState& ws = *WorldState;
     ws.SetWSProperty(E_PropKey::E_ORDER, AgentOrder::E_OrderType::E_NONE);
     ws.SetWSProperty(E_PropKey::E_IDLING, true);
@@ -120,7 +120,7 @@ void Agent::AfterStep() {
 void Agent::OnMessage(std::string_view name, const std::any& arg) {
     if (name == "Activate") {
         engine::Transform* spawn = nullptr;
-        if (auto* t = std::any_cast<engine::Transform*>(&arg)) spawn = *t;
+        if (const auto* t = std::any_cast<engine::Transform*>(&arg)) spawn = *t;
         Activate(spawn);
     } else if (name == "Deactivate") {
         Deactivate();
@@ -193,11 +193,11 @@ void Agent::AddGOAPAction(E_GOAPAction action) {
     if (auto made = GOAPActionFactory::Create(action, this)) m_Actions[action] = std::move(made);
 }
 
-void Agent::AddGOAPGoal(E_GOAPGoals goal) {
+void Agent::AddGOAPGoal(E_GOAPGoals goal) const {
     m_GoalManager->AddGoal(goal);
 }
 
-void Agent::InitializeGOAP() {
+void Agent::InitializeGOAP() const {
     m_GoalManager->Initialize();
 }
 
@@ -303,7 +303,7 @@ engine::Routine Agent::Fadeout(float delay) {
     if (Mission::Instance) Mission::Instance->ReturnHuman(GameObject);
 }
 
-void Agent::SpawnBlood() {
+void Agent::SpawnBlood() const {
     if (SpriteEffectsManager::Instance)
         SpriteEffectsManager::Instance->CreateBloodSlatter(*Transform, 1, 3);
 }
@@ -314,24 +314,24 @@ void Agent::PlayAnim(const char* animName) {
     WorldState->SetWSProperty(E_PropKey::E_PLAY_ANIM, true);
 }
 
-void Agent::Teleport(engine::Transform* destination) {
+void Agent::Teleport(engine::Transform* destination) const {
     if (!destination) return;
     Transform->SetPositionAndRotation(destination->Position(), destination->Rotation());
 }
 
-void Agent::EnableCollisions() {
+void Agent::EnableCollisions() const {
     if (!CharacterController) return;
     CharacterController->SetDetectCollisions(true);
     CharacterController->SetCenter(CollisionCenter);
 }
 
-void Agent::DisableCollisions() {
+void Agent::DisableCollisions() const {
     if (!CharacterController) return;
     CharacterController->SetDetectCollisions(false);
     CharacterController->SetCenter(engine::math::Up * -BuriedCapsuleDepth);
 }
 
-void Agent::SoundPlay(engine::SoundClip* clip) {
+void Agent::SoundPlay(engine::SoundClip* clip) const {
     if (clip && Audio) Audio->PlayOneShot(clip);
 }
 void Agent::SoundPlayStep() {
@@ -368,7 +368,7 @@ void Agent::PlayLoopSound(engine::SoundClip* clip, float delay, float time, floa
 }
 
 engine::Routine Agent::PlayLoopSoundRoutine(engine::SoundClip* clip, float delay, float time,
-                                            float fadeInTime, float fadeOutTime) {
+                                            float fadeInTime, float fadeOutTime) const {
     if (!Audio || !clip) co_return;
     Audio->SetVolume(0);
     Audio->SetLoop(true);
@@ -413,7 +413,7 @@ void ComponentChoppedBody::OnCreate() {
 
 void ComponentChoppedBody::OnMessage(std::string_view name, const std::any& arg) {
     if (name != "Activate") return;
-    if (auto* t = std::any_cast<engine::Transform*>(&arg); t && *t)
+    if (const auto* t = std::any_cast<engine::Transform*>(&arg); t && *t)
         Transform->SetPositionAndRotation((*t)->Position(), (*t)->Rotation());
     if (Anims) Anims->Play();
     if (Audio) Audio->Play();
@@ -422,7 +422,7 @@ void ComponentChoppedBody::OnMessage(std::string_view name, const std::any& arg)
     if (NewUIManager::Instance) NewUIManager::Instance->ShowBloodSplash();
 }
 
-engine::Routine ComponentChoppedBody::Fadeout(float delay) {
+engine::Routine ComponentChoppedBody::Fadeout(float delay) const {
     if (!TransparentMaterial) co_return;
     co_await engine::Seconds(0.1f);
     if (SpriteEffectsManager::Instance)

@@ -27,18 +27,18 @@ AnimAttackData::AnimAttackData(std::string animName, engine::Object* trail, floa
                                float hitTime, float attackEndTime, float hitDamage, float hitAngle,
                                float hitMomentum, E_CriticalHitType criticalType,
                                bool areaKnockdown)
-    : AnimName(std::move(animName)), Trail(trail) {
+    : AnimName(std::move(animName)),
+      MoveDistance(moveDistance),
+      AttackMoveEndTime(attackEndTime * ShortFormMoveEndFraction),
+      AttackEndTime(attackEndTime),
+      HitTime(hitTime),
+      HitDamage(hitDamage),
+      HitAngle(hitAngle),
+      HitMomentum(hitMomentum),
+      HitCriticalType(criticalType),
+      HitAreaKnockdown(areaKnockdown),
+      Trail(trail) {
     FindTrailParts(false);
-    AttackEndTime = attackEndTime;
-    MoveDistance = moveDistance;
-    HitTime = hitTime;
-    HitDamage = hitDamage;
-    HitAngle = hitAngle;
-    HitMomentum = hitMomentum;
-    HitCriticalType = criticalType;
-    HitAreaKnockdown = areaKnockdown;
-    AttackMoveStartTime = 0;
-    AttackMoveEndTime = attackEndTime * ShortFormMoveEndFraction;
 }
 
 AnimAttackData::AnimAttackData(std::string animName, engine::Object* trail, float moveDistance,
@@ -47,22 +47,23 @@ AnimAttackData::AnimAttackData(std::string animName, engine::Object* trail, floa
                                float hitMomentum, E_CriticalHitType criticalType,
                                float criticalModificator, bool areaKnockdown, bool breakBlock,
                                bool useImpuls, bool sloMotion)
-    : AnimName(std::move(animName)), Trail(trail) {
+    : AnimName(std::move(animName)),
+      MoveDistance(moveDistance),
+      AttackMoveStartTime(moveStartTime),
+      AttackMoveEndTime(moveEndTime),
+      AttackEndTime(attackEndTime),
+      HitTime(hitTime),
+      HitDamage(hitDamage),
+      HitAngle(hitAngle),
+      HitMomentum(hitMomentum),
+      HitCriticalType(criticalType),
+      HitAreaKnockdown(areaKnockdown),
+      BreakBlock(breakBlock),
+      UseImpuls(useImpuls),
+      CriticalModificator(criticalModificator),
+      SloMotion(sloMotion),
+      Trail(trail) {
     FindTrailParts(true);
-    MoveDistance = moveDistance;
-    HitTime = hitTime;
-    AttackMoveStartTime = moveStartTime;
-    AttackMoveEndTime = moveEndTime;
-    AttackEndTime = attackEndTime;
-    HitDamage = hitDamage;
-    HitAngle = hitAngle;
-    HitMomentum = hitMomentum;
-    HitCriticalType = criticalType;
-    CriticalModificator = criticalModificator;
-    HitAreaKnockdown = areaKnockdown;
-    BreakBlock = breakBlock;
-    UseImpuls = useImpuls;
-    SloMotion = sloMotion;
 }
 
 std::string AnimAttackData::ToString() const {

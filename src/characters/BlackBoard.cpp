@@ -313,7 +313,7 @@ void BlackBoard::UpdateCombatSetting() {
 
 void BlackBoard::UpdateCombatSetting(const AgentAction* action) {
     if (!action) return;
-    if (auto* blocked = dynamic_cast<const AgentActionDamageBlocked*>(action)) {
+    if (const auto* blocked = dynamic_cast<const AgentActionDamageBlocked*>(action)) {
         if (blocked->BreakBlock) {
             SetFear(Fear + FearInjuryModificator * 0.5f);
             SetRage(Rage + RageInjuryModificator * 0.5f);
@@ -337,7 +337,7 @@ void BlackBoard::UpdateCombatSetting(const AgentAction* action) {
         SetBerserk(Berserk + BerserkAttackModificator);
     } else if (dynamic_cast<const AgentActionBlock*>(action)) {
         Dodge = EmotionFloor(DodgeMin, DodgeMax);
-    } else if (auto* move = dynamic_cast<const AgentActioCombatMove*>(action)) {
+    } else if (const auto* move = dynamic_cast<const AgentActioCombatMove*>(action)) {
         if (move->MoveType == E_MoveType::Backward) Fear = EmotionFloor(FearMin, FearMax);
     }
 }

@@ -241,7 +241,7 @@ void ComponentPlayer::CreateOrderGoTo() {
     }
 }
 
-void ComponentPlayer::CreateOrderStop() {
+void ComponentPlayer::CreateOrderStop() const {
     if (Owner) Owner->BlackBoard.OrderAdd(AgentOrderFactory::Create(Order::E_STOPMOVE));
 }
 
@@ -290,7 +290,7 @@ void ComponentPlayer::UpdateButtons() {
     if (!game || !Owner->IsAlive() || game->GameState() != E_GameState::Shop) return;
     for (int i = static_cast<int>(Button::ShopOk); i <= static_cast<int>(Button::ShopInfoBack);
          ++i) {
-        const Button b = static_cast<Button>(i);
+        const auto b = static_cast<Button>(i);
         if (status(b) != Status::DownFirst) continue;
         PlayButtonSound();
         switch (b) {
@@ -426,7 +426,7 @@ void ComponentPlayer::HealToFullHealth() {
     StartRoutine(HealingUp(), "HealingUp");
 }
 
-engine::Routine ComponentPlayer::HealingUp() {
+engine::Routine ComponentPlayer::HealingUp() const {
     co_await engine::Seconds(HealingDelay);
     if (!Owner) co_return;
     BlackBoard& bb = Owner->BlackBoard;
@@ -459,7 +459,7 @@ void ComponentPlayer::EndCombo() {
     ShowComboProgress();
 }
 
-void ComponentPlayer::ShowComboProgress() {
+void ComponentPlayer::ShowComboProgress() const {
     if (NewUIManager::Instance) NewUIManager::Instance->ShowComboProgress(ComboProgress);
 }
 

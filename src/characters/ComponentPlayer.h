@@ -100,7 +100,7 @@ public:
     void UpdateControlsPosition();
 
     void CreateOrderGoTo();
-    void CreateOrderStop();
+    void CreateOrderStop() const;
     bool CouldAddnewOrder() const;
     bool CouldBufferNewOrder() const;
     void ClearBufferedOrder();
@@ -118,10 +118,10 @@ public:
     void HandleBadUse() {}
 
 private:
-    engine::Routine HealingUp();
+    engine::Routine HealingUp() const;
     /// The combo progress emptied, with the buffered order, and shown on the HUD.
     void EndCombo();
-    void ShowComboProgress();
+    void ShowComboProgress() const;
     /// The hero's own buttons (only the shop and menu buttons do anything).
     void UpdateButtons();
     bool CanShowShopInfo(int comboIndex) const;

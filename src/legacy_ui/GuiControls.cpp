@@ -96,7 +96,7 @@ bool GuiControls::InUseMode() {
     return Player::Instance && Player::Instance->UseMode;
 }
 
-void GuiControls::Slide(Sprite* sprite, const Vec2& to, float time, float delay) {
+void GuiControls::Slide(Sprite* sprite, const Vec2& to, float time, float delay) const {
     if (!sprite || !GuiManager) return;
     GuiManager->StartRoutine(DefaultSpriteUI->MoveSprite(sprite, time, delay, to));
 }
@@ -166,7 +166,7 @@ void GuiControls::Hide() {
     On = false;
 }
 
-void GuiControls::HideRings(bool joystickToo) {
+void GuiControls::HideRings(bool joystickToo) const {
     for (Sprite* s : {GuiButtonSelect::SpriteX, GuiButtonSelect::SpriteO,
                       GuiButtonSelect::SpriteUse, GuiButtonSelect::SpriteRoll})
         DefaultSpriteUI->HideSprite(s);
@@ -184,7 +184,7 @@ void GuiControls::ResetControls() {
     DefaultSpriteUI->SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
 }
 
-void GuiControls::ShowForCustomize() {
+void GuiControls::ShowForCustomize() const {
     SpriteUI& ui = *DefaultSpriteUI;
     ui.SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
     ui.SetSpritePosition(GuiJoystick::Instance().Sprite, StoredStick());
@@ -242,12 +242,12 @@ void GuiControls::SwitchToIngameMenu() {
     HideRings(false);
 }
 
-void GuiControls::JoystickDown() {
+void GuiControls::JoystickDown() const {
     DefaultSpriteUI->ShowSprite(GuiButtonSelect::SpriteJoystick);
     DefaultSpriteUI->SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
 }
 
-void GuiControls::JoystickUpdate(const Vec2& dir) {
+void GuiControls::JoystickUpdate(const Vec2& dir) const {
     const Vec2 offset = Game::Instance ? Game::Instance->ControlsJoystickOffset : Vec2(0);
     DefaultSpriteUI->SetSpritePosition(
         GuiJoystickHat::Sprite,
@@ -255,7 +255,7 @@ void GuiControls::JoystickUpdate(const Vec2& dir) {
              static_cast<float>(GuiJoystickHat::ScreenBottom()) + offset.y + dir.y));
 }
 
-void GuiControls::JoystickUp() {
+void GuiControls::JoystickUp() const {
     DefaultSpriteUI->HideSprite(GuiButtonSelect::SpriteJoystick);
     DefaultSpriteUI->SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
 }
@@ -288,11 +288,11 @@ void GuiControls::ButtonUp(Name button) {
         GuiManager->PlayButtonSound();
 }
 
-engine::Routine GuiControls::ShowSprite(Sprite* sprite, float time) {
+engine::Routine GuiControls::ShowSprite(Sprite* sprite, float time) const {
     return DefaultSpriteUI->FadeInSprite(sprite, time);
 }
 
-engine::Routine GuiControls::DisappearSprite(Sprite* sprite, float time) {
+engine::Routine GuiControls::DisappearSprite(Sprite* sprite, float time) const {
     return DefaultSpriteUI->FadeOutSprite(sprite, time);
 }
 

@@ -53,11 +53,11 @@ float PulseFrame(Sprite* sprite, float progress, float speed, float scale, float
 
 }  // namespace
 
-void GuiHud::Run(engine::Routine routine) {
+void GuiHud::Run(engine::Routine routine) const {
     if (GuiManager) GuiManager->StartRoutine(std::move(routine));
 }
 
-void GuiHud::SetCell(Sprite* sprite, int uvLeft, int uvTop, int uvWidth, int uvHeight) {
+void GuiHud::SetCell(Sprite* sprite, int uvLeft, int uvTop, int uvWidth, int uvHeight) const {
     if (!sprite) return;
     sprite->SetLowerLeftUV(DefaultSpriteUI->PixelCoordToUVCoord(uvLeft, uvTop));
     sprite->SetUvDimensions(DefaultSpriteUI->PixelSpaceToUVSpace(uvWidth, uvHeight));
@@ -195,11 +195,11 @@ void GuiHud::Reset() {
     Hide();
 }
 
-void GuiHud::SetHealthPercent(float currentHealth, float maxHealth) {
+void GuiHud::SetHealthPercent(float currentHealth, float maxHealth) const {
     if (!On) return;
     using HB = GuiHealthBar;
     // The bar grows with the health level: half its length at the first, all of it at the third.
-    float width = static_cast<float>(HB::HScreenWidth());
+    auto width = static_cast<float>(HB::HScreenWidth());
     const E_HealthLevel level = Game::Instance ? Game::Instance->HealthLevel : E_HealthLevel::One;
     if (level == E_HealthLevel::One)
         width *= 0.5f;
@@ -296,10 +296,10 @@ void GuiHud::ShowBloodSplash() {
     }
 }
 
-engine::Routine GuiHud::ShowNumbers(GuiNumbers* numbers, int from, int to, float time) {
+engine::Routine GuiHud::ShowNumbers(GuiNumbers* numbers, int from, int to, float time) const {
     const float step = (static_cast<float>(to) - static_cast<float>(from)) / time;
     const bool up = to > from;
-    float value = static_cast<float>(from);
+    auto value = static_cast<float>(from);
     int shown = from;
     while (shown != to) {
         value += step * engine::Time::Delta();
@@ -345,11 +345,11 @@ engine::Routine GuiHud::BlinkComboMessage(Sprite* sprite, float scale, float spe
     SetHitsCount(Game::Instance ? Game::Instance->Hits() : 0, false);
 }
 
-engine::Routine GuiHud::ShowSprite(Sprite* sprite, float time) {
+engine::Routine GuiHud::ShowSprite(Sprite* sprite, float time) const {
     return DefaultSpriteUI->FadeInSprite(sprite, time);
 }
 
-engine::Routine GuiHud::DisappearSprite(Sprite* sprite, float time) {
+engine::Routine GuiHud::DisappearSprite(Sprite* sprite, float time) const {
     return DefaultSpriteUI->FadeOutSprite(sprite, time);
 }
 
@@ -390,7 +390,7 @@ engine::Routine GuiHud::ShowBlood(Vec2 position, int type) {
     }
 }
 
-engine::Routine GuiHud::_ShowSaving() {
+engine::Routine GuiHud::_ShowSaving() const {
     Sprite* saving = GuiSaving::Instance().Sprite;
     if (!saving) co_return;
     float alpha = 0;

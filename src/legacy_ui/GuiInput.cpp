@@ -135,7 +135,7 @@ void GuiInput::PlayTouches(GuiManager& gui, ComponentPlayer& hero) {
             }
             continue;
         }
-        const auto held = std::find(m_ButtonFinger.begin(), m_ButtonFinger.end(), touch.fingerId);
+        auto* const held = std::find(m_ButtonFinger.begin(), m_ButtonFinger.end(), touch.fingerId);
         if (held != m_ButtonFinger.end()) {
             if (over) {
                 *held = -1;

@@ -143,7 +143,7 @@ void GuiManager::SetFadeOut(float opacity) {
     if (Fade) Fade->SetColor(alphaColor);
 }
 
-void GuiManager::ShowMessage(E_HudMessageType kind) {
+void GuiManager::ShowMessage(E_HudMessageType kind) const {
     Sprite* quad = Message.MessageSprite;
     if (!quad || !DefaultSpriteUI) return;
     const GuiElementData* record = nullptr;
@@ -172,7 +172,7 @@ void GuiManager::ShowMessage(E_HudMessageType kind) {
     DefaultSpriteUI->ShowSprite(quad);
 }
 
-void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {
+void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) const {
     if (!DefaultSpriteUI) return;
     const int places = static_cast<int>(DigitWeight.size());
     if (number == -1) {
@@ -194,7 +194,7 @@ void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {
     }
 }
 
-void GuiManager::ShowShop() {
+void GuiManager::ShowShop() const {
     if (!GuiShop->IsClosed() || !DefaultSpriteUI) return;
     if (Game::Instance && Game::Instance->GameState() == E_GameState::IngameMenu) return;
     GuiControls->Hide();
@@ -202,28 +202,28 @@ void GuiManager::ShowShop() {
     GuiShop->Show();
 }
 
-void GuiManager::HideShop(bool saveResult) {
+void GuiManager::HideShop(bool saveResult) const {
     if (GuiShop->IsClosed()) return;
     GuiControls->Show();
     GuiHud->Show();
     GuiShop->Hide(saveResult);
 }
 
-void GuiManager::ShowShopInfo(bool showBuy, int index) {
+void GuiManager::ShowShopInfo(bool showBuy, int index) const {
     GuiShop->ShowShopInfo(showBuy, index);
 }
 
-void GuiManager::HideShopInfo(bool ok) {
+void GuiManager::HideShopInfo(bool ok) const {
     GuiShop->HideShopInfo(ok);
 }
 
-void GuiManager::ShowIngameMenu() {
+void GuiManager::ShowIngameMenu() const {
     GuiHud->Hide();
     GuiControls->Hide();
     IngameMenu->Show();
 }
 
-void GuiManager::HideIngameMenu() {
+void GuiManager::HideIngameMenu() const {
     GuiHud->Show();
     IngameMenu->Hide(true);
     GuiControls->Show();
@@ -239,65 +239,65 @@ void GuiManager::Reset() {
     GuiHud->Show();
 }
 
-void GuiManager::ShowControlsForCustomize(bool show) {
+void GuiManager::ShowControlsForCustomize(bool show) const {
     if (show)
         GuiControls->ShowForCustomize();
     else
         GuiControls->HideAfterCustomize();
 }
 
-void GuiManager::UpdateControlsForCustomize() {
+void GuiManager::UpdateControlsForCustomize() const {
     GuiControls->ShowForCustomize();
 }
 
-void GuiManager::SetHealthPercent(float current, float max) {
+void GuiManager::SetHealthPercent(float current, float max) const {
     GuiHud->SetHealthPercent(current, max);
 }
-void GuiManager::ShowComboProgress(const std::vector<E_AttackType>& steps) {
+void GuiManager::ShowComboProgress(const std::vector<E_AttackType>& steps) const {
     GuiHud->ShowComboProgress(steps);
 }
-void GuiManager::ShowComboMessage(int index) {
+void GuiManager::ShowComboMessage(int index) const {
     GuiHud->ShowComboMessage(index);
 }
-void GuiManager::SetHitsCount(int hits) {
+void GuiManager::SetHitsCount(int hits) const {
     GuiHud->SetHitsCount(hits, true);
 }
-void GuiManager::SetMoney(int oldMoney, int newMoney) {
+void GuiManager::SetMoney(int oldMoney, int newMoney) const {
     GuiHud->SetMoney(oldMoney, newMoney);
 }
-void GuiManager::ShowSaveProgress() {
+void GuiManager::ShowSaveProgress() const {
     GuiHud->ShowSaveProgress();
 }
-void GuiManager::ShowBloodSplash() {
+void GuiManager::ShowBloodSplash() const {
     GuiHud->ShowBloodSplash();
 }
 
-void GuiManager::SwitchToUseMode() {
+void GuiManager::SwitchToUseMode() const {
     GuiControls->SwitchToUseMode();
 }
-void GuiManager::SwitchToCombatMode() {
+void GuiManager::SwitchToCombatMode() const {
     GuiControls->SwitchToCombatMode();
 }
-void GuiManager::JoystickDown() {
+void GuiManager::JoystickDown() const {
     GuiControls->JoystickDown();
 }
-void GuiManager::JoystickUp() {
+void GuiManager::JoystickUp() const {
     GuiControls->JoystickUp();
 }
-void GuiManager::JoystickUpdate(const Vec2& direction) {
+void GuiManager::JoystickUpdate(const Vec2& direction) const {
     GuiControls->JoystickUpdate(direction);
 }
-void GuiManager::ButtonDown(PlayerControls::E_ButtonsName button) {
+void GuiManager::ButtonDown(PlayerControls::E_ButtonsName button) const {
     GuiControls->ButtonDown(button);
 }
-void GuiManager::ButtonUp(PlayerControls::E_ButtonsName button) {
+void GuiManager::ButtonUp(PlayerControls::E_ButtonsName button) const {
     GuiControls->ButtonUp(button);
 }
-void GuiManager::ResetControls() {
+void GuiManager::ResetControls() const {
     GuiControls->ResetControls();
 }
 
-void GuiManager::PlayButtonSound() {
+void GuiManager::PlayButtonSound() const {
     if (!Audio || !SoundDataManager::Instance) return;
     if (engine::SoundClip* click = SoundDataManager::Instance->ControlSound())
         Audio->PlayOneShot(click);

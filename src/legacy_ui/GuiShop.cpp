@@ -201,11 +201,11 @@ void GuiShopCombo::Hide() {
     HideMoney();
 }
 
-void GuiShopCombo::HideMoney() {
+void GuiShopCombo::HideMoney() const {
     HideDigits(DefaultSpriteUI, Money.get());
 }
 
-void GuiShopCombo::SetColor(const engine::Color& color) {
+void GuiShopCombo::SetColor(const engine::Color& color) const {
     TintDigits(Money.get(), color);
 }
 
@@ -251,7 +251,7 @@ void GuiShopHealth::Setup(::GuiManager& manager) {
         Achievements::UnlockAchievement(GuiShop::FullHealthAchievement);
 }
 
-void GuiShopHealth::Show() {
+void GuiShopHealth::Show() const {
     Game* game = TheGame();
     ::Show(DefaultSpriteUI, SpriteB);
     ::Show(DefaultSpriteUI, SpriteC);
@@ -266,14 +266,14 @@ void GuiShopHealth::Show() {
                   game->CouldBuyHealthLevel());
 }
 
-void GuiShopHealth::Hide() {
+void GuiShopHealth::Hide() const {
     ::Hide(DefaultSpriteUI, SpriteB);
     ::Hide(DefaultSpriteUI, SpriteC);
     HideDigits(DefaultSpriteUI, Level.get());
     HideDigits(DefaultSpriteUI, Money.get());
 }
 
-void GuiShopHealth::SetColor(const engine::Color& color) {
+void GuiShopHealth::SetColor(const engine::Color& color) const {
     TintDigits(Money.get(), color);
 }
 
@@ -322,11 +322,11 @@ void GuiShopSword::Hide() {
     HideMoney();
 }
 
-void GuiShopSword::HideMoney() {
+void GuiShopSword::HideMoney() const {
     HideDigits(DefaultSpriteUI, Money.get());
 }
 
-void GuiShopSword::SetColor(const engine::Color& color) {
+void GuiShopSword::SetColor(const engine::Color& color) const {
     TintDigits(Money.get(), color);
 }
 

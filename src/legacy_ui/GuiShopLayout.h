@@ -39,10 +39,10 @@ inline constexpr GuiRect KarmaCaption{0.16f, 0.865f, 0.14f, 0.05f, 348, 824, 140
 inline constexpr GuiRect ComboCaption{0.16f, 0.648f, 0.22f, 0.04f, 0, 824, 230, 40};
 }  // namespace GuiShopLayout
 
-#define SG_SHOP_RECORD(Name, Row)                       \
-    class Name : public GuiRecord<Name> {               \
-    public:                                             \
-        Name() : GuiRecord<Name>(GuiShopLayout::Row) {} \
+#define SG_SHOP_RECORD(Name, Row)                                                                \
+    class Name : public GuiRecord<Name> { /* NOLINT(bugprone-macro-parentheses): a class name */ \
+    public:                                                                                      \
+        Name() : GuiRecord<Name>(GuiShopLayout::Row) {}                                          \
     }
 
 // Panel strips, back to front as the shop adds them. The six of the upper block are left out
@@ -77,22 +77,24 @@ public:
 };
 
 // A static rectangle: four fractions and their pixel getters.
-#define SG_SHOP_RECT(L, B, W, H)                                                                 \
-    static inline float _ScreenLeft = L, _ScreenBottom = B, _ScreenWidth = W, _ScreenHeight = H; \
-    static int ScreenLeft() {                                                                    \
-        return GuiPixels::AlongWidth(_ScreenLeft);                                               \
-    }                                                                                            \
-    static int ScreenBottom() {                                                                  \
-        return GuiPixels::AlongHeight(_ScreenBottom);                                            \
-    }                                                                                            \
-    static int ScreenWidth() {                                                                   \
-        return GuiPixels::AlongWidth(_ScreenWidth);                                              \
-    }                                                                                            \
-    static int ScreenHeight() {                                                                  \
-        return GuiPixels::Height(_ScreenHeight, _ScreenWidth);                                   \
+#define SG_SHOP_RECT(L, B, W, H)                                                    \
+    static inline float _ScreenLeft = (L), _ScreenBottom = (B), _ScreenWidth = (W), \
+                        _ScreenHeight = (H);                                        \
+    static int ScreenLeft() {                                                       \
+        return GuiPixels::AlongWidth(_ScreenLeft);                                  \
+    }                                                                               \
+    static int ScreenBottom() {                                                     \
+        return GuiPixels::AlongHeight(_ScreenBottom);                               \
+    }                                                                               \
+    static int ScreenWidth() {                                                      \
+        return GuiPixels::AlongWidth(_ScreenWidth);                                 \
+    }                                                                               \
+    static int ScreenHeight() {                                                     \
+        return GuiPixels::Height(_ScreenHeight, _ScreenWidth);                      \
     }
 // A static atlas cell.
-#define SG_SHOP_CELL(L, T, W, H) static inline int UvLeft = L, UvTop = T, UvWidth = W, UvHeight = H;
+#define SG_SHOP_CELL(L, T, W, H) \
+    static inline int UvLeft = (L), UvTop = (T), UvWidth = (W), UvHeight = (H);
 
 /// The leftmost price digit of the health button.
 class GuiHealthNumbers {

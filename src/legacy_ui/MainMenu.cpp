@@ -407,7 +407,7 @@ void MainMenu::GameCenterPlayerFailedToLog(const std::string& /*error*/) {
 void MainMenu::GameCenterPlayerLogOut() {
     if (MenuState == E_MenuState::MainMenu) Run(_ShowGameCenter());
 }
-void MainMenu::GameCenterNotSupported() {
+void MainMenu::GameCenterNotSupported() const {
     if (MenuState != E_MenuState::MainMenu) return;
     PlayClip(ALBackground, "AandL_out");
     PlayClip(GameCenter, "AandL_out");
@@ -415,7 +415,7 @@ void MainMenu::GameCenterNotSupported() {
 
 // ---------------------------------------------------------------------------------- fades
 
-engine::Routine MainMenu::FadeInMusic(float speed) {
+engine::Routine MainMenu::FadeInMusic(float speed) const {
     if (!Music) co_return;
     Music->Play();
     float volume = 0;
@@ -427,7 +427,7 @@ engine::Routine MainMenu::FadeInMusic(float speed) {
     }
 }
 
-engine::Routine MainMenu::FadeOutMusic(float speed) {
+engine::Routine MainMenu::FadeOutMusic(float speed) const {
     if (!Music) co_return;
     float volume = MaxMusicVolume;
     while (volume != 0) {
@@ -441,7 +441,7 @@ engine::Routine MainMenu::FadeOutMusic(float speed) {
     }
 }
 
-engine::Routine MainMenu::FadeInLoading() {
+engine::Routine MainMenu::FadeInLoading() const {
     if (!Loading) co_return;
     Loading->SetActive(true);
     auto* renderer = Loading->GetInChildren<engine::Renderer>();

@@ -50,8 +50,8 @@ void PictureQuad::Build() {
     // Texture rows count from the top here and from the bottom in the mesh.
     engine::Vec2 uvMin{0, 0}, uvMax{1, 1};
     if (Texture && Cell.width > 0 && Cell.height > 0) {
-        const float w = static_cast<float>(Texture->Width());
-        const float h = static_cast<float>(Texture->Height());
+        const auto w = static_cast<float>(Texture->Width());
+        const auto h = static_cast<float>(Texture->Height());
         uvMin = {Cell.x / w, 1 - (Cell.y + Cell.height) / h};
         uvMax = {(Cell.x + Cell.width) / w, 1 - Cell.y / h};
     }

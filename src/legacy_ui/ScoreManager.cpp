@@ -56,7 +56,7 @@ void ScoreManager::OnCreate() {
     Audio = GetObject().Get<engine::AudioSource>();
 }
 
-Sprite* ScoreManager::AddRecord(const GuiElementData& record) {
+Sprite* ScoreManager::AddRecord(const GuiElementData& record) const {
     return DefaultSpriteUI->AddElement(
         At(record.ScreenLeft(), record.ScreenBottom()), static_cast<float>(record.ScreenWidth()),
         static_cast<float>(record.ScreenHeight()), Depth, record.UvLeft(), record.UvTop(),
@@ -64,7 +64,7 @@ Sprite* ScoreManager::AddRecord(const GuiElementData& record) {
 }
 
 void ScoreManager::MakeDigits(GuiNumbers& numbers, int digits, Vec2 onesPlace, Vec2 size,
-                              int uvLeft, int uvTop, int uvWidth, int uvHeight) {
+                              int uvLeft, int uvTop, int uvWidth, int uvHeight) const {
     numbers.UvLeft = uvLeft;
     numbers.UvTop = uvTop;
     numbers.UvWidth = uvWidth;
@@ -151,7 +151,7 @@ void ScoreManager::AfterStep() {
     FadeStep();
 }
 
-void ScoreManager::ShowNumbers(GuiNumbers& numbers, int value, int maximum) {
+void ScoreManager::ShowNumbers(GuiNumbers& numbers, int value, int maximum) const {
     if (!DefaultSpriteUI) return;
     const int64_t v = std::min<int64_t>(std::llabs(static_cast<int64_t>(value)), maximum);
     int shown = 0;
@@ -226,8 +226,8 @@ void ScoreManager::TestContinue() {
     const Vec2 point = ScreenPoint::ThisFrame();
     if (ScreenPoint::None(point) || leaving_ || !DefaultSpriteUI) return;
     const GuiScoreContinue& button = GuiScoreContinue::Instance();
-    const float left = static_cast<float>(button.ScreenLeft());
-    const float bottom = static_cast<float>(button.ScreenBottom());
+    const auto left = static_cast<float>(button.ScreenLeft());
+    const auto bottom = static_cast<float>(button.ScreenBottom());
     if (point.x > left && point.x < left + static_cast<float>(button.ScreenWidth()) &&
         point.y > bottom && point.y < bottom + static_cast<float>(button.ScreenHeight())) {
         // Once on the way out, the screen takes no second press: it would start a second

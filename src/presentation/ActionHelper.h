@@ -31,9 +31,10 @@ public:
     void Start() override;
 
     int GetCount() const { return Count; }
-    void QueueAction(std::function<void(const std::any&)> /*action*/, std::any /*parameter*/) {}
-    void QueueActionLocked(std::function<void(const std::any&)> /*action*/,
-                           std::any /*parameter*/) {}
+    void QueueAction(const std::function<void(const std::any&)>& /*action*/,
+                     const std::any& /*parameter*/) {}
+    void QueueActionLocked(const std::function<void(const std::any&)>& /*action*/,
+                           const std::any& /*parameter*/) {}
     /// Puts the calling thread to sleep.
     static void ThreadWait(int timeMS);
 };

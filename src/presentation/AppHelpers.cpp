@@ -17,7 +17,7 @@ void LogResources::Start() {
 void LogResources::Log() {
     std::vector<const engine::Texture*> textures;
     for (const engine::Asset* asset : GetWorld().GetResources().Loaded())
-        if (auto* texture = dynamic_cast<const engine::Texture*>(asset))
+        if (const auto* texture = dynamic_cast<const engine::Texture*>(asset))
             textures.push_back(texture);
     engine::Log::Info("number of textures {}", textures.size());
     for (const auto* texture : textures)

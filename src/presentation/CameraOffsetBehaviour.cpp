@@ -28,7 +28,7 @@ void CameraOffsetBehaviour::OnDestroy() {
 
 void CameraOffsetBehaviour::OnMessage(std::string_view name, const std::any& arg) {
     if (name == "Activate") {
-        if (auto* t = std::any_cast<engine::Transform*>(&arg); t && *t) Activate(**t);
+        if (const auto* t = std::any_cast<engine::Transform*>(&arg); t && *t) Activate(**t);
     } else if (name == "Deactivate") {
         Deactivate();
     }
@@ -53,7 +53,7 @@ engine::Vec3 CameraOffsetBehaviour::GetCameraPosition() const {
     return OffsetShare * offset + MyTransform->Position();
 }
 
-void CameraOffsetBehaviour::Activate(const engine::Transform& t) {
+void CameraOffsetBehaviour::Activate(const engine::Transform& t) const {
     if (OffsetTransform) {
         engine::Tween::Stop(*OffsetTransform);
         OffsetTransform->SetPosition(t.Rotation() * DefaultOffset);

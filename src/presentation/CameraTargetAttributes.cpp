@@ -16,7 +16,7 @@ void CameraTargetAttributes::Start() {
 }
 
 void CameraTargetAttributes::Step() {
-    const size_t i = static_cast<size_t>(HeightType);
+    const auto i = static_cast<size_t>(HeightType);
     if (i >= HeightOffset.size()) return;
     CurrentHeightOffset = engine::math::MoveTowards(CurrentHeightOffset, HeightOffset[i],
                                                     HieghtSpeed * engine::Time::Delta());

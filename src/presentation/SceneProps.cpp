@@ -65,7 +65,7 @@ void ScaleAnimationOnObject::Step() {
     if (Hidden(Mesh)) return;  // the phase waits too
     ScaleTime += Speed * engine::Time::Delta();
     constexpr float Pi = 3.1415927f;
-    float w;
+    float w = NAN;
     switch (Type) {
         case Scaletype::Sinerp:
             w = std::sin(ScaleTime * Pi);

@@ -160,7 +160,7 @@ void Sprite::SetBuffers(std::vector<engine::Vec3>* v, std::vector<engine::Vec2>*
     UVs = uv;
 }
 
-void Sprite::Transform() {
+void Sprite::Transform() const {
     if (clientTransform && meshVerts) {
         auto& verts = *meshVerts;
         verts[mv1] = clientTransform->TransformPoint(v1);
@@ -171,7 +171,7 @@ void Sprite::Transform() {
     if (m_manager) m_manager->vertsChanged = true;
 }
 
-void Sprite::TransformBillboarded(const engine::Transform& t) {
+void Sprite::TransformBillboarded(const engine::Transform& t) const {
     if (!clientTransform || !meshVerts) return;
     const engine::Vec3 pos = clientTransform->Position();
     const engine::Quat turn = engine::math::Inverse(t.Rotation());
@@ -282,10 +282,10 @@ int SpriteManager::EnlargeArrays(int count) {
     const int first = static_cast<int>(sprites.size());
     const int total = first + count;
     sprites.resize(total, nullptr);
-    vertices.resize(4 * total, engine::Vec3(0));
-    UVs.resize(4 * total, engine::Vec2(0));
-    colors.resize(4 * total, engine::Color::White());
-    triIndices.resize(6 * total, 0);
+    vertices.resize(4 * static_cast<size_t>(total), engine::Vec3(0));
+    UVs.resize(4 * static_cast<size_t>(total), engine::Vec2(0));
+    colors.resize(4 * static_cast<size_t>(total), engine::Color::White());
+    triIndices.resize(6 * static_cast<size_t>(total), 0);
     for (int i = 0; i < first; ++i) sprites[i]->SetBuffers(&vertices, &UVs);
 
     for (int i = first; i < total; ++i) {
@@ -305,7 +305,7 @@ int SpriteManager::EnlargeArrays(int count) {
         availableBlocks.push_back(&sprite);
 
         const int v = 4 * i;
-        int* tri = &triIndices[6 * i];
+        int* tri = &triIndices[6 * static_cast<size_t>(i)];
         if (winding == WINDING_ORDER::CCW) {
             const int order[6] = {v, v + 1, v + 3, v + 3, v + 1, v + 2};
             std::copy(order, order + 6, tri);

@@ -33,8 +33,8 @@ engine::Vec2 GuiElementData::Center() const {
 }
 
 bool GuiElementData::IsInside(const engine::Touch& touch) const {
-    const float left = static_cast<float>(ScreenLeft());
-    const float bottom = static_cast<float>(ScreenBottom());
+    const auto left = static_cast<float>(ScreenLeft());
+    const auto bottom = static_cast<float>(ScreenBottom());
     return touch.position.x >= left && touch.position.x <= left + ScreenWidth() &&
            touch.position.y >= bottom && touch.position.y <= bottom + ScreenHeight();
 }

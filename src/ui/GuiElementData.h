@@ -112,10 +112,10 @@ inline constexpr GuiRect ShopButtonOk{0.698f, 0.136f, 0.18f, 0.05f, 330, 694, 18
 inline constexpr GuiRect ShopButtonBack{0.16f, 0.136f, 0.16f, 0.05f, 528, 762, 160, 40};
 }  // namespace GuiLayout
 
-#define SG_GUI_RECORD(Name, Row)                    \
-    class Name : public GuiRecord<Name> {           \
-    public:                                         \
-        Name() : GuiRecord<Name>(GuiLayout::Row) {} \
+#define SG_GUI_RECORD(Name, Row)                                                                 \
+    class Name : public GuiRecord<Name> { /* NOLINT(bugprone-macro-parentheses): a class name */ \
+    public:                                                                                      \
+        Name() : GuiRecord<Name>(GuiLayout::Row) {}                                              \
     }
 
 SG_GUI_RECORD(GuiButtonX, ButtonX);                    ///< X attack button
@@ -138,23 +138,23 @@ SG_GUI_RECORD(GuiShopButtonBack, ShopButtonBack);      ///< shop Back: leave und
 
 // The static records: each rectangle is four static fractions `_<P>ScreenLeft` ... with pixel
 // getters `<P>ScreenLeft()` ...; each atlas cell four static ints `<P>UvLeft` ...
-#define SG_GUI_RECT(P, L, B, W, H)                                                           \
-    static inline float _##P##ScreenLeft = L, _##P##ScreenBottom = B, _##P##ScreenWidth = W, \
-                        _##P##ScreenHeight = H;                                              \
-    static int P##ScreenLeft() {                                                             \
-        return GuiPixels::AlongWidth(_##P##ScreenLeft);                                      \
-    }                                                                                        \
-    static int P##ScreenBottom() {                                                           \
-        return GuiPixels::AlongHeight(_##P##ScreenBottom);                                   \
-    }                                                                                        \
-    static int P##ScreenWidth() {                                                            \
-        return GuiPixels::AlongWidth(_##P##ScreenWidth);                                     \
-    }                                                                                        \
-    static int P##ScreenHeight() {                                                           \
-        return GuiPixels::Height(_##P##ScreenHeight, _##P##ScreenWidth);                     \
+#define SG_GUI_RECT(P, L, B, W, H)                                                                 \
+    static inline float _##P##ScreenLeft = (L), _##P##ScreenBottom = (B), _##P##ScreenWidth = (W), \
+                        _##P##ScreenHeight = (H);                                                  \
+    static int P##ScreenLeft() {                                                                   \
+        return GuiPixels::AlongWidth(_##P##ScreenLeft);                                            \
+    }                                                                                              \
+    static int P##ScreenBottom() {                                                                 \
+        return GuiPixels::AlongHeight(_##P##ScreenBottom);                                         \
+    }                                                                                              \
+    static int P##ScreenWidth() {                                                                  \
+        return GuiPixels::AlongWidth(_##P##ScreenWidth);                                           \
+    }                                                                                              \
+    static int P##ScreenHeight() {                                                                 \
+        return GuiPixels::Height(_##P##ScreenHeight, _##P##ScreenWidth);                           \
     }
 #define SG_GUI_CELL(P, L, T, W, H) \
-    static inline int P##UvLeft = L, P##UvTop = T, P##UvWidth = W, P##UvHeight = H;
+    static inline int P##UvLeft = (L), P##UvTop = (T), P##UvWidth = (W), P##UvHeight = (H);
 
 /// The stick knob, centred on the stick base.
 class GuiJoystickHat {

@@ -143,16 +143,16 @@ void NewMainMenu::Begin(int difficulty) {
 void NewMainMenu::BeginGame() {
     Show(ask, false);
     StartRoutine(FadeOutMusic(MusicOutSpeed), "FadeOutMusic");
-    E_GameDifficulty difficulty;
+    E_GameDifficulty difficulty{};
     if (DifficultyOfButton(nowLevel, difficulty) && Game::Instance)
         Game::Instance->StartNewGame(difficulty);
 }
 
-void NewMainMenu::ShowAsk() {
+void NewMainMenu::ShowAsk() const {
     Show(ask, true);
 }
 
-void NewMainMenu::CloseAsk() {
+void NewMainMenu::CloseAsk() const {
     Show(ask, false);
 }
 
@@ -180,17 +180,17 @@ void NewMainMenu::Select(int chapter) {
 
 void NewMainMenu::DoSelect(int difficulty) {
     StartRoutine(FadeOutMusic(MusicOutSpeed), "FadeOutMusic");
-    E_GameDifficulty d;
+    E_GameDifficulty d{};
     if (DifficultyOfButton(difficulty, d) && Game::Instance)
         Game::Instance->StartChapterMode(nowSelect, d);
 }
 
-void NewMainMenu::CloseBegin2() {
+void NewMainMenu::CloseBegin2() const {
     Show(begin2, false);
     Show(select, true);
 }
 
-void NewMainMenu::BackToMain() {
+void NewMainMenu::BackToMain() const {
     Show(main, true);
     Show(begin, false);
     Show(select, false);
@@ -220,7 +220,7 @@ void NewMainMenu::StartResumeDojo() {
     if (Game::Instance) Game::Instance->ResumeSurvivalMode();
 }
 
-void NewMainMenu::CloseDojoAsk() {
+void NewMainMenu::CloseDojoAsk() const {
     Show(dojoAsk, false);
 }
 
@@ -239,7 +239,7 @@ void NewMainMenu::FadeIn() {
     MenuState = E_MenuState::MainMenu;
 }
 
-engine::Routine NewMainMenu::FadeInMusic(float speed) {
+engine::Routine NewMainMenu::FadeInMusic(float speed) const {
     if (!Music) co_return;
     float volume = 0;
     Music->SetVolume(volume);

@@ -69,7 +69,7 @@ void NewPCControl::SetData() {
     }
 }
 
-void NewPCControl::SetChuPing() {
+void NewPCControl::SetChuPing() const {
     const bool on = TouchOptionOn();
     VornixManage& texts = VornixManage::GetInstance();
     if (touch)

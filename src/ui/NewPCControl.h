@@ -60,7 +60,7 @@ public:
 
     /// Fills every caption from the current bindings and the touch option.
     void SetData();
-    void SetChuPing();
+    void SetChuPing() const;
     void ChangeChuPing();
     /// Asks for the key of `action` ("up", "ax"...).
     void ChangeBtn(const std::string& action);

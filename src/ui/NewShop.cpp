@@ -144,12 +144,12 @@ void NewShopItem::SetComboData(int combo) {
     }
 }
 
-void NewShopItem::SetMoneyColor() {
+void NewShopItem::SetMoneyColor() const {
     if (money) money->Color = canBuy ? Affordable : Unaffordable;
     if (buyButton) buyButton->Interactable = canBuy;
 }
 
-void NewShopItem::Buy() {
+void NewShopItem::Buy() const {
     if (!canBuy) return;
     if (NewShop* shop = HudShop()) shop->ShowAsk(index);
 }
@@ -208,7 +208,7 @@ void NewShop::Buy() {
     (shop ? shop : this)->Refresh();
 }
 
-void NewShop::CloseAsk() {
+void NewShop::CloseAsk() const {
     ::Show(ask, false);
 }
 

@@ -121,7 +121,7 @@ void NewUIManager::FadeStep() {
     if (fadeImg) fadeImg->Color = alphaColor;
 }
 
-void NewUIManager::ShowMessage(E_HudMessageType type) {
+void NewUIManager::ShowMessage(E_HudMessageType type) const {
     if (type == E_HudMessageType::E_NONE) {
         Show(messageObj, false);
         return;
@@ -132,7 +132,7 @@ void NewUIManager::ShowMessage(E_HudMessageType type) {
             "message_" + std::to_string(static_cast<int>(type))));
 }
 
-void NewUIManager::SetHealthPercent(float currentHealth, float maxHealth) {
+void NewUIManager::SetHealthPercent(float currentHealth, float maxHealth) const {
     if (hpScrollbar) hpScrollbar->SetSize(currentHealth / 100);
     if (maxHpScrollbar) maxHpScrollbar->SetSize(maxHealth / 100);
 }
@@ -144,7 +144,7 @@ void NewUIManager::SetMoney(int oldValue, int newValue) {
         ShowMoney(std::min(newValue, MaxShownMoney));
 }
 
-void NewUIManager::ShowMoney(int num) {
+void NewUIManager::ShowMoney(int num) const {
     if (money) money->SetText(std::to_string(num));
 }
 
@@ -197,7 +197,7 @@ void NewUIManager::ShowComboMessage(int comboIndex) {
     anim->Play("combomessageanim");
 }
 
-void NewUIManager::SetHitsCount(int hits) {
+void NewUIManager::SetHitsCount(int hits) const {
     Show(hitObj, true);
     if (hits == 0) {
         if (hitAnim) hitAnim->Play("hitsendanim");
@@ -210,7 +210,7 @@ void NewUIManager::SetHitsCount(int hits) {
     Replay(hitAnim, "hitsanim");
 }
 
-void NewUIManager::ShowSaveProgress() {
+void NewUIManager::ShowSaveProgress() const {
     ShowAnimator(save);
     Replay(save, "saveanim");
 }
@@ -234,15 +234,15 @@ void NewUIManager::ShowBloodSplash() {
             if (!splash) continue;
             auto& t = splash->GetTransform();
             if (bloodm) t.SetParent(&bloodm->GetTransform(), false);
-            const float x = static_cast<float>(engine::Random::Range(-400, 400));
-            const float y = static_cast<float>(engine::Random::Range(-200, 200));
+            const auto x = static_cast<float>(engine::Random::Range(-400, 400));
+            const auto y = static_cast<float>(engine::Random::Range(-200, 200));
             t.SetLocalPosition({x, y, 0});
             t.SetLocalScale({1, 1, 1});
         }
     }
 }
 
-void NewUIManager::PlayButtonSound() {
+void NewUIManager::PlayButtonSound() const {
     if (!Audio || !SoundDataManager::Instance) return;
     if (auto* clip = SoundDataManager::Instance->ControlSound()) Audio->PlayOneShot(clip);
 }

@@ -105,20 +105,20 @@ public:
     void FadeIn(float duration, float to);
     /// Fades the screen towards opaque (callers pass 1) over `duration` seconds.
     void FadeOut(float duration, float to);
-    void ShowMessage(E_HudMessageType type);
+    void ShowMessage(E_HudMessageType type) const;
     /// Points where 100 fills a bar.
-    void SetHealthPercent(float currentHealth, float maxHealth);
+    void SetHealthPercent(float currentHealth, float maxHealth) const;
     /// Counts from `oldValue` to `newValue` over 0.3 s, or shows `newValue` at once when it is
     /// 0 or unchanged.
     void SetMoney(int oldValue, int newValue);
-    void ShowMoney(int num);
+    void ShowMoney(int num) const;
     void ShowComboProgress(const std::vector<E_AttackType>& steps);
     void ShowComboMessage(int comboIndex);
     /// Shows the hit counter; 0 plays its end animation and leaves the number.
-    void SetHitsCount(int hits);
-    void ShowSaveProgress();
+    void SetHitsCount(int hits) const;
+    void ShowSaveProgress() const;
     void ShowBloodSplash();
-    void PlayButtonSound();
+    void PlayButtonSound() const;
     void SwitchToUseMode() { isUse = true; }
     void SwitchToCombatMode() { isUse = false; }
     void ShowShopInfo(bool /*showBuy*/, int /*index*/) {}
@@ -129,27 +129,27 @@ public:
     // --- input, pause panel and control settings ---
     /// Hands the movement keys to the hero as a stick vector; true when a key moved it.
     bool KeyBoard();
-    void AtkX();
+    void AtkX() const;
     void AtkO();
     void Roll();
     void Use();
-    void ShowIngameMenu();
-    void HideIngameMenu();
-    void DoQuit();
+    void ShowIngameMenu() const;
+    void HideIngameMenu() const;
+    void DoQuit() const;
     void SetPhoneBtn();
-    void SetPhone();
-    void SetJoyWH();
+    void SetPhone() const;
+    void SetJoyWH() const;
     void SetPhoneJoyMove();
-    void OpenPhoneControl();
+    void OpenPhoneControl() const;
     void ShowPCControls();
     void ClosePhoneControl();
-    void HidePCControls();
+    void HidePCControls() const;
     /// Opens the key-binding panel over the pause panel, with its captions filled in.
-    void OpenKeyBinding();
+    void OpenKeyBinding() const;
 
     // --- shop ---
-    void ShowShop();
-    void HideShop(bool saveResult);
+    void ShowShop() const;
+    void HideShop(bool saveResult) const;
 
 private:
     /// The operations that scene data binds buttons and toggles to.

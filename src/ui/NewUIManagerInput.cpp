@@ -137,7 +137,7 @@ void NewUIManager::Escape() {
     }
 }
 
-void NewUIManager::AtkX() {
+void NewUIManager::AtkX() const {
     if (!Player::Instance) return;
     if (isUse)
         Player::Instance->CreateOrderUse();
@@ -159,19 +159,19 @@ void NewUIManager::Use() {
 
 // ------------------------------------------------------------------------------------ pause panel
 
-void NewUIManager::ShowIngameMenu() {
+void NewUIManager::ShowIngameMenu() const {
     Show(ingame, true);
     engine::Time::SetScale(0);
     if (Game::Instance) Game::Instance->SetGameState(E_GameState::IngameMenu);
 }
 
-void NewUIManager::HideIngameMenu() {
+void NewUIManager::HideIngameMenu() const {
     Show(ingame, false);
     engine::Time::SetScale(1);
     if (Game::Instance) Game::Instance->SetGameState(E_GameState::Game);
 }
 
-void NewUIManager::DoQuit() {
+void NewUIManager::DoQuit() const {
     engine::Time::SetScale(1);
     Show(ingame, false);
     if (Mission* mission = Mission::Instance) {
@@ -181,14 +181,14 @@ void NewUIManager::DoQuit() {
     if (Game::Instance) Game::Instance->LoadMainMenu();
 }
 
-void NewUIManager::OpenKeyBinding() {
+void NewUIManager::OpenKeyBinding() const {
     Show(ingame, false);
     if (!pcControl) return;
     pcControl->GetObject().SetActive(true);
     pcControl->SetData();
 }
 
-void NewUIManager::HidePCControls() {
+void NewUIManager::HidePCControls() const {
     if (pcControl) pcControl->GetObject().SetActive(false);
     Show(ingame, true);
 }
@@ -204,11 +204,11 @@ void NewUIManager::SetPhoneBtn() {
         if (allPhoneCBtn[i]) allPhoneCBtn[i]->SetLocalPosition(StoredButtonPosition(i));
 }
 
-void NewUIManager::SetPhone() {
+void NewUIManager::SetPhone() const {
     Show(phone, true);
 }
 
-void NewUIManager::SetJoyWH() {
+void NewUIManager::SetJoyWH() const {
     if (!joystackCc) return;
     auto* area = joystackCc->GetObject().Get<engine::Widget>();
     if (!area) return;
@@ -224,7 +224,7 @@ void NewUIManager::SetPhoneJoyMove() {
     SetJoyWH();
 }
 
-void NewUIManager::OpenPhoneControl() {
+void NewUIManager::OpenPhoneControl() const {
     Show(all, false);
     if (!phoneControl) return;
     phoneControl->GetObject().SetActive(true);
@@ -246,13 +246,13 @@ void NewUIManager::ClosePhoneControl() {
 
 // ------------------------------------------------------------------------------------------ shop
 
-void NewUIManager::ShowShop() {
+void NewUIManager::ShowShop() const {
     if (!shop) return;
     shop->GetObject().SetActive(true);
     shop->Show();
 }
 
-void NewUIManager::HideShop(bool /*saveResult*/) {
+void NewUIManager::HideShop(bool /*saveResult*/) const {
     if (shop) shop->GetObject().SetActive(false);
     // The time scale is left alone: the camera rig writes its own once the state is Game again.
     if (Game::Instance) Game::Instance->SetGameState(E_GameState::Game);

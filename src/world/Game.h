@@ -139,7 +139,7 @@ public:
     void LoadStatistics();
     void SaveStatistics();
     void LoadControls();
-    void SaveControls();
+    void SaveControls() const;
     void CleatControls();
 
     bool FirstTimePlayer() const;

@@ -28,7 +28,7 @@ void GameZone::Start() {
     ShowExit(false);
 }
 
-void GameZone::ShowExit(bool show) {
+void GameZone::ShowExit(bool show) const {
     if (LoadNextLevel) LoadNextLevel->GetObject().SetActive(show);
 }
 

@@ -54,7 +54,7 @@ public:
     void EnableAllActiveInteraction(bool enable);
 
 private:
-    void ShowExit(bool show);
+    void ShowExit(bool show) const;
     /// No fight left: the exit shows, or the next zone opens and the hero is healed.
     void OnAllFightsOver();
 };

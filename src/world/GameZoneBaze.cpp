@@ -144,19 +144,18 @@ engine::Routine GameZoneBaze::EnemiesRecvDamage(Agent* attacker, Agent* mainTarg
         }
 
         const bool criticalAllowed = e->BlackBoard.CriticalAllowed;
-        if (criticalAllowed && data->HitCriticalType != E_CriticalHitType::None &&
-            math::Angle(direction, e->Forward()) < kBackStabAngle) {
+        // From behind a critical cuts through a block; from the front only an open guard.
+        const bool backStab = criticalAllowed && data->HitCriticalType != E_CriticalHitType::None &&
+                              math::Angle(direction, e->Forward()) < kBackStabAngle;
+        if (backStab ||
+            (!e->IsBlocking() && criticalAllowed && critical &&
+             (e == mainTarget || (data->HitCriticalType == E_CriticalHitType::Horizontal &&
+                                  engine::Random::Range(0, 100) < kBystanderCriticalPercent)))) {
             e->ReceiveCriticalHit(attacker, data->HitCriticalType, false);
             hit = true;
         } else if (e->IsBlocking()) {
             e->ReceiveBlockedHit(attacker, byWeapon, data->HitDamage, data);
             block = true;
-        } else if (criticalAllowed && critical &&
-                   (e == mainTarget ||
-                    (data->HitCriticalType == E_CriticalHitType::Horizontal &&
-                     engine::Random::Range(0, 100) < kBystanderCriticalPercent))) {
-            e->ReceiveCriticalHit(attacker, data->HitCriticalType, false);
-            hit = true;
         } else if (data->HitAreaKnockdown && knockdown) {
             const float push = reach > 0 ? 1 - d / reach : 0;
             e->ReceiveKnockDown(attacker, u * (push + data->HitMomentum));

@@ -26,7 +26,7 @@ void ShowHudMessage(NewUIManager::E_HudMessageType type) {
 /// Plays `clip` once on the level controller's own sound source.
 void PlayOnMission(engine::SoundClip* clip) {
     if (!clip || !Mission::Instance) return;
-    engine::AudioSource* audio = Mission::Instance->GetObject().Get<engine::AudioSource>();
+    auto* audio = Mission::Instance->GetObject().Get<engine::AudioSource>();
     if (!audio) audio = Mission::Instance->Music;
     if (audio) audio->PlayOneShot(clip);
 }
@@ -219,6 +219,8 @@ void SpawnDojo::FixedStep() {
     if (State == E_State::E_IN_PROGRESS && EnemiesAlive.empty()) State = E_State::E_FINISHED;
 }
 
+// A routine outlives its caller, so it owns its rounds rather than borrowing them.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 engine::Routine SpawnDojo::SpawnEnemiesInRounds(std::vector<Round::RoundInfo> rounds) {
     SpawnTarget target;
     target.Zone = [this]() -> GameZoneBaze* { return MyGameZone; };

@@ -126,11 +126,11 @@ void LiveHumanCache::Init() {
     }
 }
 
-engine::Object* LiveHumanCache::Get() {
+engine::Object* LiveHumanCache::Get() const {
     return TakeFirstFree(Cache);
 }
 
-bool LiveHumanCache::Return(engine::Object* human) {
+bool LiveHumanCache::Return(engine::Object* human) const {
     if (!Holds(Cache, human) || !Mission::Instance) return false;
     Mission::Instance->HideLater(human, kReturnDelaySeconds);
     return true;

@@ -1,5 +1,7 @@
 #include "world/InteractionGameObject.h"
 
+#include <cmath>
+
 #include "engine/animation/Animation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Log.h"
@@ -69,7 +71,7 @@ void InteractionGameObject::OnInteractionStart() {
     SetAll(ObjectsToShow, true);
 }
 
-void InteractionGameObject::OnInteractionEnd() {
+void InteractionGameObject::OnInteractionEnd() const {
     SetAll(ObjectsToHide, false);
 }
 
@@ -103,7 +105,7 @@ void InteractionLever::Start() {
 float InteractionLever::DoInteraction(E_InteractionType interaction) {
     OnInteractionStart();
     if (DisableAfterUse) InteractionObjectUsable = false;
-    float length;
+    float length = NAN;
     if (interaction == E_InteractionType::On) {
         State = E_State::E_GOING_ON;
         length = PlayClip(Animation, AnimON);

@@ -309,15 +309,15 @@ bool Animation::IsPlaying(std::string_view name) const {
     const AnimationState* s = const_cast<Animation*>(this)->Lookup(name);
     if (!s) return false;
     if (s->IsPlaying()) return true;
-    for (auto& c : copies_)
+    for (const auto& c : copies_)
         if (c->original_ == s && c->IsPlaying()) return true;
     return false;
 }
 
 bool Animation::IsPlaying() const {
-    for (auto& s : states_)
+    for (const auto& s : states_)
         if (s->IsPlaying()) return true;
-    for (auto& s : copies_)
+    for (const auto& s : copies_)
         if (s->IsPlaying()) return true;
     return false;
 }

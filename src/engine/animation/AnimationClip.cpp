@@ -5,7 +5,7 @@
 namespace engine {
 
 WrapMode WrapModeFromName(std::string_view name) {
-    for (auto& e : WrapModeNames)
+    for (const auto& e : WrapModeNames)
         if (e.name == name) return e.value;
     return WrapMode::Default;
 }
@@ -19,7 +19,7 @@ BoneTrack& AnimationClip::Track(std::string_view bone) {
 }
 
 const BoneTrack* AnimationClip::FindTrack(std::string_view bone) const {
-    for (auto& t : tracks_)
+    for (const auto& t : tracks_)
         if (t.bone == bone) return &t;
     return nullptr;
 }

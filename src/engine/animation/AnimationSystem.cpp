@@ -14,7 +14,7 @@ AnimationSystem::AnimationSystem(World& world) : world_(world) {
     ClipSet::RegisterLoader(world.GetResources());
     world.AddSystem(*this);
     for (Object* o : world.Objects())
-        for (auto& c : o->Components()) {
+        for (const auto& c : o->Components()) {
             if (auto* a = dynamic_cast<Animation*>(c.get())) Add(*a);
             if (auto* a = dynamic_cast<Animator*>(c.get())) Add(*a);
         }

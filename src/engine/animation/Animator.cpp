@@ -112,7 +112,7 @@ float Animator::CurrentNormalizedTime(int layer) const {
 }
 
 bool Animator::IsInState(std::string_view name, int layer) const {
-    for (auto& r : layers_)
+    for (const auto& r : layers_)
         if ((layer < 0 || r.layer == layer) && r.state >= 0 &&
             States[static_cast<size_t>(r.state)].Name == name)
             return true;
@@ -154,7 +154,7 @@ void Animator::Apply(const Running& r) {
             target->SetLocalRotation(math::Euler(0, 0, Evaluate(track.RotationZ, t)));
         if (!track.Alpha.empty()) {
             float alpha = math::Clamp01(Evaluate(track.Alpha, t));
-            for (auto& c : target->GetObject().Components())
+            for (const auto& c : target->GetObject().Components())
                 if (auto* a = dynamic_cast<AlphaTarget*>(c.get())) a->SetAnimatedAlpha(alpha);
         }
         if (!track.Active.empty()) {

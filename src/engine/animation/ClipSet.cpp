@@ -3,6 +3,7 @@
 #include "engine/scene/Log.h"
 
 #include <tiny_gltf.h>
+#include <cmath>
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +12,7 @@
 namespace engine {
 
 const AnimationClip* ClipSet::Find(std::string_view name) const {
-    for (auto& c : clips_)
+    for (const auto& c : clips_)
         if (c.Name() == name) return &c;
     return nullptr;
 }
@@ -27,29 +28,29 @@ struct Problem {
 float ReadComponent(const unsigned char* p, int componentType, bool normalized) {
     switch (componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT: {
-            float f;
+            float f = NAN;
             std::memcpy(&f, p, sizeof f);
             return f;
         }
         // Rotations may be stored as normalised integers.
         case TINYGLTF_COMPONENT_TYPE_BYTE: {
-            float v = static_cast<float>(*reinterpret_cast<const int8_t*>(p));
+            auto v = static_cast<float>(*reinterpret_cast<const int8_t*>(p));
             return normalized ? std::max(v / 127.0f, -1.0f) : v;
         }
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: {
-            float v = static_cast<float>(*p);
+            auto v = static_cast<float>(*p);
             return normalized ? v / 255.0f : v;
         }
         case TINYGLTF_COMPONENT_TYPE_SHORT: {
-            int16_t s;
+            int16_t s = 0;
             std::memcpy(&s, p, sizeof s);
-            float v = static_cast<float>(s);
+            auto v = static_cast<float>(s);
             return normalized ? std::max(v / 32767.0f, -1.0f) : v;
         }
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-            uint16_t s;
+            uint16_t s = 0;
             std::memcpy(&s, p, sizeof s);
-            float v = static_cast<float>(s);
+            auto v = static_cast<float>(s);
             return normalized ? v / 65535.0f : v;
         }
         default:
@@ -97,8 +98,9 @@ std::optional<std::vector<float>> ReadAccessor(const tinygltf::Model& model, int
     }
     for (size_t i = 0; i < acc.count; ++i)
         for (int c = 0; c < width; ++c)
-            out[i * width + c] = ReadComponent(data.data() + start + i * stride + c * componentSize,
-                                               acc.componentType, acc.normalized);
+            out[i * width + c] = ReadComponent(
+                data.data() + start + i * stride + static_cast<size_t>(c) * componentSize,
+                acc.componentType, acc.normalized);
     return out;
 }
 

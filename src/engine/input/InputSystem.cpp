@@ -183,7 +183,7 @@ bool InputSystem::ApplyTouch(const Raw& e) {
 std::vector<InputSystem::Raw> InputSystem::ApplyReleaseAll() {
     std::vector<Raw> later;
     for (int code = 1; code <= MaxKeyCode; ++code) {
-        const size_t slot = static_cast<size_t>(code);
+        const auto slot = static_cast<size_t>(code);
         if (!held_[slot]) continue;
         const int button = code - static_cast<int>(KeyCode::Mouse0);
         Raw up{.kind = Raw::Kind::Key, .code = code, .down = false, .position = mouse_};

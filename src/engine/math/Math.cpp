@@ -95,7 +95,7 @@ Vec3 EulerAngles(const Quat& q) {
     Vec3 r = q * Right;
     Vec3 u = q * Up;
     float x = std::asin(std::clamp(-f.y, -1.0f, 1.0f));
-    float y, z;
+    float y = NAN, z = NAN;
     if (std::fabs(f.y) > 0.9999f) {
         // Looking straight up or down: roll and yaw are one; put it all in yaw.
         z = 0;

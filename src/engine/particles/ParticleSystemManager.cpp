@@ -11,7 +11,7 @@ namespace engine {
 ParticleSystemManager::ParticleSystemManager(World& world) : world_(world) {
     world.AddSystem(*this);
     for (Object* o : world.Objects())
-        for (auto& c : o->Components())
+        for (const auto& c : o->Components())
             if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) Add(*p);
 }
 

@@ -221,7 +221,7 @@ private:
             return walkable;
         if (math::Dot(top, h.normal) > SameSurfaceDot) return walkable;
         if (top.y < cosSlope_) return false;
-        float floorY;
+        float floorY = NAN;
         const float reach = HalfHeight() + 2 * std::max(self_.StepOffset, 0.0f) + StepTolerance;
         if (!RayDown(pos_, reach, &floorY, nullptr)) return false;
         return h.point.y - floorY <= std::max(self_.StepOffset, 0.0f) + StepTolerance;

@@ -97,8 +97,9 @@ void MeshCollider::SetMesh(const MeshData& mesh) {
 
 const MeshData* MeshCollider::Mesh() const {
     if (hasOwn_) return &own_;
-    for (auto& c : GetObject().Components())
-        if (auto* source = dynamic_cast<const MeshSource*>(c.get())) return source->GetMeshData();
+    for (const auto& c : GetObject().Components())
+        if (const auto* source = dynamic_cast<const MeshSource*>(c.get()))
+            return source->GetMeshData();
     return nullptr;
 }
 

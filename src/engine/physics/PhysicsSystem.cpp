@@ -32,7 +32,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject& self, Accept accept) : self(self), accept(accept) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == &self) return false;
         Collider* c = detail::ColliderOf(o);
         return c && accept(*c);
@@ -215,7 +215,7 @@ void PhysicsSystem::Deliver(Event event, const Pair& pair) {
     auto tell = [&](Collider& self, Collider& other) {
         Object& object = self.GetObject();
         std::vector<Component*> listeners;
-        for (auto& c : object.Components()) listeners.push_back(c.get());
+        for (const auto& c : object.Components()) listeners.push_back(c.get());
         for (Component* c : listeners) {
             if (Frozen() || !object.ActiveInHierarchy()) return;
             if (!c->Enabled()) continue;
@@ -237,7 +237,7 @@ void PhysicsSystem::Deliver(Event event, const Pair& pair) {
 bool PhysicsSystem::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                             uint32_t layerMask, RaycastHit* hit, bool hitTriggers) {
     Vec3 dir;
-    float length;
+    float length = NAN;
     if (!RayEnds(origin, direction, maxDistance, dir, length)) return false;
     Sync();
     const btVector3 from = detail::ToBt(origin), to = detail::ToBt(origin + dir * length);
@@ -258,7 +258,7 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Vec3& origin, const Vec3
                                                   bool hitTriggers) {
     std::vector<RaycastHit> hits;
     Vec3 dir;
-    float length;
+    float length = NAN;
     if (!RayEnds(origin, direction, maxDistance, dir, length)) return hits;
     Sync();
     const btVector3 from = detail::ToBt(origin), to = detail::ToBt(origin + dir * length);

@@ -22,6 +22,7 @@
 #include "engine/widgets/WidgetSystem.h"
 
 #include <SDL.h>
+#include <cmath>
 
 #include <algorithm>
 #include <chrono>
@@ -293,7 +294,7 @@ void App::HandleEvent(const void* sdlEvent) {
             break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as touches
-            float px, py;
+            float px = NAN, py = NAN;
             ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), px, py);
             input_->MouseMove(px, py);
             break;
@@ -303,7 +304,7 @@ void App::HandleEvent(const void* sdlEvent) {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             int button = MouseButtonFromSdl(e.button.button);
             if (button < 0) break;
-            float px, py;
+            float px = NAN, py = NAN;
             ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y), px, py);
             input_->MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, px, py);
             break;
@@ -381,13 +382,13 @@ void App::Redraw() {
 
 int App::Run(std::string_view firstScene) {
     world_->LoadScene(std::string(firstScene));
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!world_->QuitRequested()) {
         PumpEvents();
         if (world_->QuitRequested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        float seconds = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+        auto seconds = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
         Frame(seconds);
         if (minimised_) {

@@ -51,7 +51,7 @@ Camera* Camera::Main() {
 }
 
 Rect Camera::PixelRect() const {
-    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    const auto w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     const float x0 = math::Clamp01(Viewport.x), y0 = math::Clamp01(Viewport.y);
     const float x1 = math::Clamp01(Viewport.x + Viewport.width),
                 y1 = math::Clamp01(Viewport.y + Viewport.height);

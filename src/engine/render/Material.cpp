@@ -32,14 +32,14 @@ constexpr std::array<ShaderRow, 6> ShaderRows{{
 }};
 
 const ShaderRow& RowOf(ShaderKind kind) {
-    for (auto& row : ShaderRows)
+    for (const auto& row : ShaderRows)
         if (row.kind == kind) return row;
     return ShaderRows[0];
 }
 
 bool ReadColor(const nlohmann::json& j, Color& out) {
     if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
-    for (auto& v : j)
+    for (const auto& v : j)
         if (!v.is_number()) return false;
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
            j.size() == 4 ? j[3].get<float>() : 1.0f};
@@ -49,7 +49,7 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
 }  // namespace
 
 std::optional<ShaderKind> ShaderKindFromName(std::string_view name) {
-    for (auto& row : ShaderRows)
+    for (const auto& row : ShaderRows)
         if (row.name == name) return row.kind;
     return std::nullopt;
 }

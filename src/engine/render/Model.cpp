@@ -42,7 +42,7 @@ bool ReadFloats(const tinygltf::Model& gltf, int index, int components, std::vec
     if (acc.bufferView < 0) return true;  // all zeros by the format's rule
     const auto& view = gltf.bufferViews[static_cast<size_t>(acc.bufferView)];
     const auto& buffer = gltf.buffers[static_cast<size_t>(view.buffer)];
-    const size_t element = static_cast<size_t>(have * size);
+    const auto element = static_cast<size_t>(have) * size;
     const size_t stride = view.byteStride ? view.byteStride : element;
     const size_t start = view.byteOffset + acc.byteOffset;
     if (acc.count > 0 && (start + stride * (acc.count - 1) + element > buffer.data.size() ||
@@ -54,7 +54,7 @@ bool ReadFloats(const tinygltf::Model& gltf, int index, int components, std::vec
     for (size_t e = 0; e < acc.count; ++e) {
         const uint8_t* p = buffer.data.data() + start + e * stride;
         for (int c = 0; c < n; ++c) {
-            const uint8_t* q = p + c * size;
+            const uint8_t* q = p + static_cast<size_t>(c) * size;
             float v = 0;
             switch (acc.componentType) {
                 case TINYGLTF_COMPONENT_TYPE_FLOAT:
@@ -69,19 +69,19 @@ bool ReadFloats(const tinygltf::Model& gltf, int index, int components, std::vec
                     break;
                 }
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-                    uint16_t s;
+                    uint16_t s = 0;
                     std::memcpy(&s, q, 2);
                     v = acc.normalized ? s / 65535.0f : s;
                     break;
                 }
                 case TINYGLTF_COMPONENT_TYPE_SHORT: {
-                    int16_t s;
+                    int16_t s = 0;
                     std::memcpy(&s, q, 2);
                     v = acc.normalized ? std::max(s / 32767.0f, -1.0f) : s;
                     break;
                 }
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
-                    uint32_t s;
+                    uint32_t s = 0;
                     std::memcpy(&s, q, 4);
                     v = static_cast<float>(s);
                     break;
@@ -146,13 +146,13 @@ bool ReadPart(const tinygltf::Model& gltf, const tinygltf::Primitive& prim, Mode
         const bool rgba = gltf.accessors[static_cast<size_t>(a)].type == TINYGLTF_TYPE_VEC4;
         if (!ReadFloats(gltf, a, 4, f, error) || !sameCount("COLOR_0", f.size() / 4)) return false;
         for (size_t i = 0; i < f.size(); i += 4)
-            d.colors.push_back({f[i], f[i + 1], f[i + 2], rgba ? f[i + 3] : 1.0f});
+            d.colors.emplace_back(f[i], f[i + 1], f[i + 2], rgba ? f[i + 3] : 1.0f);
     }
     if (int a = attribute("TEXCOORD_0"); a >= 0) {
         if (!ReadFloats(gltf, a, 2, f, error) || !sameCount("TEXCOORD_0", f.size() / 2))
             return false;
         // glTF counts v from the top of the picture, we from the bottom.
-        for (size_t i = 0; i < f.size(); i += 2) d.uvs.push_back({f[i], 1 - f[i + 1]});
+        for (size_t i = 0; i < f.size(); i += 2) d.uvs.emplace_back(f[i], 1 - f[i + 1]);
     }
     const int joints = attribute("JOINTS_0"), weights = attribute("WEIGHTS_0");
     if (joints >= 0 && weights >= 0) {
@@ -164,7 +164,7 @@ bool ReadPart(const tinygltf::Model& gltf, const tinygltf::Primitive& prim, Mode
         for (size_t i = 0; i < f.size(); i += 4) {
             d.joints.push_back({static_cast<uint16_t>(f[i]), static_cast<uint16_t>(f[i + 1]),
                                 static_cast<uint16_t>(f[i + 2]), static_cast<uint16_t>(f[i + 3])});
-            d.weights.push_back({w[i], w[i + 1], w[i + 2], w[i + 3]});
+            d.weights.emplace_back(w[i], w[i + 1], w[i + 2], w[i + 3]);
         }
     }
     if (prim.indices >= 0) {

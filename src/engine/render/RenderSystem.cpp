@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -45,6 +46,11 @@ void SetGlReady(bool ready) {
 }  // namespace detail
 
 namespace {
+
+/// GL takes an offset into the bound vertex buffer where its signature says pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): see above
+}
 
 /// The six planes of a view, pointing inwards.
 struct Frustum {
@@ -259,11 +265,11 @@ bool RenderSystem::Init() {
     glBindBuffer(GL_ARRAY_BUFFER, g.overlayBuffer.Get());
     const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
     glVertexAttribPointer(detail::SlotPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+                          BufferOffset(offsetof(Vertex2D, position)));
     glVertexAttribPointer(detail::SlotUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+                          BufferOffset(offsetof(Vertex2D, uv)));
     glVertexAttribPointer(detail::SlotColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+                          BufferOffset(offsetof(Vertex2D, color)));
     for (GLuint slot : {detail::SlotPosition, detail::SlotUv, detail::SlotColor})
         glEnableVertexAttribArray(slot);
     glBindVertexArray(0);
@@ -404,8 +410,8 @@ void RenderSystem::Draw() {
         const Camera& camera = *g.cameras[ci];
         const Rect r = camera.PixelRect();
         const auto x = static_cast<GLint>(r.x), y = static_cast<GLint>(r.y);
-        const auto w = static_cast<GLsizei>(r.width + 0.5f),
-                   h = static_cast<GLsizei>(r.height + 0.5f);
+        const auto w = static_cast<GLsizei>(std::lround(r.width)),
+                   h = static_cast<GLsizei>(std::lround(r.height));
         if (w <= 0 || h <= 0) continue;
         glViewport(x, y, w, h);
         glScissor(x, y, w, h);
@@ -538,8 +544,8 @@ void RenderSystem::Draw() {
             if (b.count == 0) continue;
             if (b.clipped) {
                 glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
-                          static_cast<GLsizei>(b.clip.width + 0.5f),
-                          static_cast<GLsizei>(b.clip.height + 0.5f));
+                          static_cast<GLsizei>(std::lround(b.clip.width)),
+                          static_cast<GLsizei>(std::lround(b.clip.height)));
             } else {
                 glScissor(0, 0, screenW, screenH);
             }

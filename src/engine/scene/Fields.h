@@ -70,6 +70,7 @@ public:
     }
 
     /// A public operation that scene data may bind a button or trigger to.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): by value, so overrides can move it in
     virtual void Handler(std::string_view /*name*/, HandlerFn /*fn*/) {}
 
     // --- for subclasses: one call per kind of value ---
@@ -115,12 +116,10 @@ private:
             Vector(&v.x, 2);
         else if constexpr (std::is_same_v<T, Vec3>)
             Vector(&v.x, 3);
-        else if constexpr (std::is_same_v<T, Vec4>)
+        else if constexpr (std::is_same_v<T, Vec4> || std::is_same_v<T, Rect>)
             Vector(&v.x, 4);
         else if constexpr (std::is_same_v<T, Color>)
             Vector(&v.r, 4);
-        else if constexpr (std::is_same_v<T, Rect>)
-            Vector(&v.x, 4);
         else if constexpr (std::is_same_v<T, Quat>)
             Rotation(v);
         else if constexpr (std::is_same_v<T, Object*>)

@@ -156,7 +156,7 @@ Vec3 Transform::InverseTransformDirection(const Vec3& d) const {
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (auto* t = this; t; t = t->parent_)
+    for (const auto* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;
     return false;
 }
@@ -301,7 +301,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, std::string_view
 }
 
 Component* Object::GetByTypeName(std::string_view typeName) const {
-    for (auto& c : components_)
+    for (const auto& c : components_)
         if (c->typeName_ == typeName) return c.get();
     return nullptr;
 }

@@ -51,15 +51,15 @@ public:
     Vec3 Up() const;
     void SetForward(const Vec3& forward);
 
-    void Translate(const Vec3& worldDelta);
+    void Translate(const Vec3& d);
     void Rotate(const Vec3& eulerDegrees);  ///< In local space.
     void LookAt(const Vec3& worldPoint, const Vec3& up = Vec3{0, 1, 0});
 
     Mat4 LocalToWorld() const;
     Mat4 WorldToLocal() const;
-    Vec3 TransformPoint(const Vec3& local) const;
-    Vec3 InverseTransformPoint(const Vec3& world) const;
-    Vec3 TransformDirection(const Vec3& local) const;
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const;
     Vec3 InverseTransformDirection(const Vec3& world) const;
 
     Transform* Parent() const { return parent_; }
@@ -148,7 +148,7 @@ public:
     /// The first component of type T (or derived from it), or null.
     template <class T>
     T* Get() const {
-        for (auto& c : components_)
+        for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
@@ -165,7 +165,7 @@ public:
     }
     template <class T>
     void GetAllInChildren(std::vector<T*>& out, bool includeInactive = true) const {
-        for (auto& c : components_)
+        for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto* child : transform_.Children()) {
             Object& o = child->GetObject();

@@ -69,7 +69,7 @@ std::filesystem::path Resources::Find(std::string_view kind, std::string_view pa
     auto k = kinds_.find(kind);
     if (k == kinds_.end()) return {};
     std::string lower = ToLower(path);
-    for (auto& ext : k->second.extensions) {
+    for (const auto& ext : k->second.extensions) {
         auto f = files_.find(lower + ext);
         if (f != files_.end()) return f->second;
     }
@@ -78,7 +78,7 @@ std::filesystem::path Resources::Find(std::string_view kind, std::string_view pa
 
 bool Resources::Exists(std::string_view kind, std::string_view path) const {
     auto key = Key(kind, path);
-    return loaded_.count(key) > 0 || !Find(kind, path).empty();
+    return loaded_.contains(key) || !Find(kind, path).empty();
 }
 
 Asset* Resources::LoadKind(std::string_view kind, std::string_view path) {
@@ -88,14 +88,14 @@ Asset* Resources::LoadKind(std::string_view kind, std::string_view path) {
     auto k = kinds_.find(kind);
     auto file = Find(kind, path);
     if (k == kinds_.end() || file.empty()) {
-        if (!failed_.count(key)) {
+        if (!failed_.contains(key)) {
             failed_[key] = true;
             Log::Error("missing {} \"{}\" (looked in {})", kind, path, contentDir_.string());
         }
         return nullptr;
     }
     // A loader that fails has said why, naming the file.
-    auto asset = failed_.count(key) ? nullptr : k->second.loader(file, path);
+    auto asset = failed_.contains(key) ? nullptr : k->second.loader(file, path);
     if (!asset) {
         failed_[key] = true;
         return nullptr;

@@ -116,14 +116,14 @@ void Scheduler::StopId(RoutineId id) {
 
 int Scheduler::Count(const Component& owner) const {
     int n = 0;
-    for (auto& r : routines)
+    for (const auto& r : routines)
         if (r->owner == &owner && !r->stopped) ++n;
     return n;
 }
 
 int Scheduler::Count() const {
     int n = 0;
-    for (auto& r : routines)
+    for (const auto& r : routines)
         if (!r->stopped) ++n;
     return n;
 }
@@ -150,7 +150,7 @@ void Scheduler::CancelAll(const Component& owner) {
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
-    for (auto& c : calls)
+    for (const auto& c : calls)
         if (c->owner == &owner && c->name == name && !c->cancelled) return true;
     return false;
 }

@@ -46,7 +46,7 @@ struct Scope {
     const Scope* outer = nullptr;
 
     Object* Lookup(std::string_view id) const {
-        for (auto* s = this; s; s = s->outer)
+        for (const auto* s = this; s; s = s->outer)
             if (auto it = s->ids.find(id); it != s->ids.end()) return it->second;
         return nullptr;
     }
@@ -178,7 +178,7 @@ public:
                     return;
                 }
             std::string known;
-            for (auto& name : names) known += (known.empty() ? "" : ", ") + std::string(name);
+            for (const auto& name : names) known += (known.empty() ? "" : ", ") + std::string(name);
             Fail(fmt::format("\"{}\" is none of {}", s, known));
             return;
         }
@@ -203,7 +203,7 @@ public:
             if (pass_ == Pass::References && Node().is_null()) v = nullptr;
             return;
         }
-        for (auto& c : o->Components())
+        for (const auto& c : o->Components())
             if (matches(c.get())) {
                 v = c.get();
                 return;
@@ -283,8 +283,8 @@ private:
 
     void CheckUnknown(const Frame& f) {
         if (pass_ != Pass::Values || !f.node->is_object()) return;
-        for (auto& [key, value] : f.node->items())
-            if (!f.seen.count(key) && !f.reserved.count(key) && !error_)
+        for (const auto& [key, value] : f.node->items())
+            if (!f.seen.contains(key) && !f.reserved.contains(key) && !error_)
                 error_ = ContentError{file_, f.place, fmt::format("unknown field \"{}\"", key)};
     }
 
@@ -430,7 +430,7 @@ struct SceneBuilder {
             }
             Component& c = o.Attach(std::move(made), type);
             // The registry's name is the one scene files use.
-            ReadComponent(c, entry, scope, file, where + "(" + type + ")");
+            ReadComponent(c, entry, scope, file, fmt::format("{}({})", where, type));
         }
     }
 
@@ -478,16 +478,15 @@ struct SceneBuilder {
             Fail(file, place, "expected an object");
             return nullptr;
         }
-        for (auto& [key, value] : entry.items())
-            if (!EntryKeys.count(key)) Fail(file, place, fmt::format("unknown key \"{}\"", key));
+        for (const auto& [key, value] : entry.items())
+            if (!EntryKeys.contains(key)) Fail(file, place, fmt::format("unknown key \"{}\"", key));
 
         Object* o = nullptr;
         if (entry.contains("template")) {
             o = BuildInstance(entry, parent, scope, file, place);
             if (!o) return nullptr;
         } else {
-            if (entry.contains("overrides"))
-                Fail(file, place, "\"overrides\" needs a \"template\"");
+            if (entry.contains("overrides")) Fail(file, place, R"("overrides" needs a "template")");
             o = &world.CreateObject("Object", parent);
         }
         ApplyPose(*o, entry, file, place);
@@ -534,7 +533,7 @@ struct SceneBuilder {
             Fail(file, place + ".overrides", "expected an object of child paths");
             return o;
         }
-        for (auto& [childPath, comps] : overrides.items()) {
+        for (const auto& [childPath, comps] : overrides.items()) {
             std::string where = place + ".overrides." + (childPath.empty() ? "\"\"" : childPath);
             Transform* target =
                 childPath.empty() ? &o->GetTransform() : o->GetTransform().Find(childPath);
@@ -546,13 +545,13 @@ struct SceneBuilder {
                 Fail(file, where, "expected an object of components");
                 continue;
             }
-            for (auto& [type, fields] : comps.items()) {
+            for (const auto& [type, fields] : comps.items()) {
                 Component* c = target->GetObject().GetByTypeName(type);
                 if (!c) {
                     Fail(file, where, fmt::format("no component \"{}\" there", type));
                     continue;
                 }
-                ReadComponent(*c, fields, scope, file, where + "." + type);
+                ReadComponent(*c, fields, scope, file, fmt::format("{}.{}", where, type));
             }
         }
         return o;
@@ -608,7 +607,7 @@ std::optional<ContentError> World::BuildScene(const std::string& name, bool chec
     if (!json) return ContentError{path.string(), "", reason};
     if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array())
         return ContentError{path.string(), "", "a scene is an object with a list \"objects\""};
-    for (auto& [key, value] : json->items())
+    for (const auto& [key, value] : json->items())
         if (key != "objects")
             return ContentError{path.string(), "", fmt::format("unknown key \"{}\"", key)};
 

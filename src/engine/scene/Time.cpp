@@ -12,26 +12,26 @@ const World::Clock* ClockOrNull() {
 }  // namespace
 
 float Delta() {
-    auto* c = ClockOrNull();
+    const auto* c = ClockOrNull();
     return c ? c->delta : 0;
 }
 float UnscaledDelta() {
-    auto* c = ClockOrNull();
+    const auto* c = ClockOrNull();
     return c ? c->unscaledDelta : 0;
 }
 float FixedDelta() {
     return 0.02f;
 }
 float SinceLevelLoad() {
-    auto* c = ClockOrNull();
+    const auto* c = ClockOrNull();
     return c ? c->sinceLoad : 0;
 }
 float Now() {
-    auto* c = ClockOrNull();
+    const auto* c = ClockOrNull();
     return c ? c->now : 0;
 }
 float RealNow() {
-    auto* c = ClockOrNull();
+    const auto* c = ClockOrNull();
     return c ? c->realNow : 0;
 }
 float Scale() {
@@ -42,7 +42,7 @@ void SetScale(float scale) {
     if (auto* w = World::CurrentOrNull()) w->SetTimeScale(scale);
 }
 uint64_t FrameCount() {
-    auto* c = ClockOrNull();
+    const auto* c = ClockOrNull();
     return c ? c->frame : 0;
 }
 

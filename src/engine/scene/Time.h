@@ -3,9 +3,7 @@
 
 #include <cstdint>
 
-namespace engine {
-
-namespace Time {
+namespace engine::Time {
 
 /// Seconds of scaled time this frame (inside a fixed step: the step's 0.02 s).
 float Delta();
@@ -24,6 +22,4 @@ float Scale();
 void SetScale(float scale);
 uint64_t FrameCount();
 
-}  // namespace Time
-
-}  // namespace engine
+}  // namespace engine::Time

@@ -23,7 +23,7 @@ std::unique_ptr<Component> TypeRegistry::Make(std::string_view name) const {
 }
 
 bool TypeRegistry::Has(std::string_view name) const {
-    return factories_.count(name) > 0;
+    return factories_.contains(name);
 }
 
 // ---------------------------------------------------------------------------------- world
@@ -79,7 +79,7 @@ Object& World::CreateObject(std::string name, Transform* parent) {
 }
 
 Object* World::Find(std::string_view name) const {
-    for (auto& o : objects_)
+    for (const auto& o : objects_)
         if (o->ActiveInHierarchy() && !o->destroyed_ && o->Name() == name) return o.get();
     return nullptr;
 }
@@ -87,7 +87,7 @@ Object* World::Find(std::string_view name) const {
 std::vector<Object*> World::Objects() const {
     std::vector<Object*> out;
     out.reserve(objects_.size());
-    for (auto& o : objects_)
+    for (const auto& o : objects_)
         if (!o->destroyed_) out.push_back(o.get());
     return out;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -87,7 +88,12 @@ PreferenceStore::PreferenceStore(std::filesystem::path folder, PreferenceStoreOp
 
 PreferenceStore::~PreferenceStore() {
     retryAt_.reset();  // the last chance: no waiting
-    Flush();
+    // A failed last write must not take the game down on its way out.
+    try {
+        Flush();
+    } catch (const std::exception& e) {
+        Log::Error("Preferences: could not save on exit: {}", e.what());
+    }
     if (g_current == this) g_current = previous_;
 }
 
@@ -106,21 +112,21 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     const Value* v = Find(key);
-    if (auto* i = v ? std::get_if<int>(v) : nullptr) return *i;
+    if (const auto* i = v ? std::get_if<int>(v) : nullptr) return *i;
     return defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     const Value* v = Find(key);
     if (!v) return defaultValue;
-    if (auto* f = std::get_if<float>(v)) return *f;
-    if (auto* i = std::get_if<int>(v)) return static_cast<float>(*i);
+    if (const auto* f = std::get_if<float>(v)) return *f;
+    if (const auto* i = std::get_if<int>(v)) return static_cast<float>(*i);
     return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const Value* v = Find(key);
-    if (auto* s = v ? std::get_if<std::string>(v) : nullptr) return *s;
+    if (const auto* s = v ? std::get_if<std::string>(v) : nullptr) return *s;
     return std::string(defaultValue);
 }
 
@@ -201,10 +207,10 @@ bool PreferenceStore::Flush() {
 
 std::string PreferenceStore::Serialise() const {
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int>(&value))
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<int>(&value))
             doc[key] = *i;
-        else if (auto* f = std::get_if<float>(&value))
+        else if (const auto* f = std::get_if<float>(&value))
             doc[key] = ShortestDouble(*f);
         else
             doc[key] = std::get<std::string>(value);
@@ -261,7 +267,7 @@ void PreferenceStore::Read() {
     if (doc.is_discarded()) return KeepDamaged("not valid JSON");
     if (!doc.is_object()) return KeepDamaged("not a JSON object");
 
-    for (auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : doc.items()) {
         if (value.is_number_integer() && FitsInt(value)) {
             values_[key] = value.get<int>();
         } else if (value.is_number()) {

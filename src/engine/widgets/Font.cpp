@@ -119,7 +119,7 @@ Font::Glyph Font::GetGlyph(char32_t codepoint, int pixelSize) {
                 f.rgba[(static_cast<size_t>(row) * w + col) * 4 + 3] =
                     bitmap.buffer[row * bitmap.pitch + col];
         f.atlas->Update(x, y, w, h, f.rgba.data());
-        const float a = static_cast<float>(AtlasPixels);
+        const auto a = static_cast<float>(AtlasPixels);
         g.size = {static_cast<float>(w), static_cast<float>(h)};
         g.uv = {x / a, y / a, (x + w) / a, (y + h) / a};
     }

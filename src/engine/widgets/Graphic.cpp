@@ -22,7 +22,7 @@ const Texture* Graphic::BuildMesh(std::vector<UIVertex>& vertices, const Graphic
     const Widget* widget = GetWidget();
     if (!widget) return nullptr;
     const Texture* texture = Populate(vertices, widget->LocalRect(), context);
-    for (auto& c : GetObject().Components())
+    for (const auto& c : GetObject().Components())
         if (auto* effect = dynamic_cast<MeshEffect*>(c.get());
             effect && effect->IsActiveAndEnabled())
             effect->ModifyMesh(vertices);

@@ -54,7 +54,7 @@ bool HandlerBinding::Invoke(const Object& source, const HandlerArg& argument) co
                                         ? std::string_view(Handler)
                                         : std::string_view(Handler).substr(dot + 1);
     std::vector<std::string> offered;
-    for (auto& c : Target->Components()) {
+    for (const auto& c : Target->Components()) {
         if (!type.empty() && c->TypeNameOf() != type) continue;
         if (HandlerFn fn = FindHandler(*c, method)) {
             fn(argument);

@@ -40,7 +40,7 @@ public:
     void SetValue(float value);
 
     /// Places the handle (the widgets do it every frame too).
-    void UpdateHandle();
+    void UpdateHandle() const;
 
 protected:
     void Loaded() override;

@@ -20,8 +20,8 @@ std::unique_ptr<Sprite> Sprite::FromTexture(const Texture* texture) {
 
 Vec4 Sprite::UvOf(const Rect& part) const {
     if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return {0, 0, 1, 1};
-    const float w = static_cast<float>(texture->Width());
-    const float h = static_cast<float>(texture->Height());
+    const auto w = static_cast<float>(texture->Width());
+    const auto h = static_cast<float>(texture->Height());
     // `part` counts up from the sprite's lower edge; texture rows count down from the top.
     const float bottom = pixels.y + pixels.height;
     return {(pixels.x + part.x) / w, (bottom - part.y - part.height) / h,

@@ -83,7 +83,7 @@ std::vector<std::string> Text::Lines() const {
     std::vector<std::string> out;
     const Widget* widget = GetWidget();
     const Canvas* canvas = WidgetSystem::CanvasOf(GetTransform());
-    WidgetSystem* system = GetWorld().GetSystem<WidgetSystem>();
+    auto* system = GetWorld().GetSystem<WidgetSystem>();
     Font* font = system ? system->GetFont() : nullptr;
     if (!widget || !canvas || !font) return out;
     const float scale = canvas->Scale();

@@ -39,7 +39,7 @@ void Toggle::OnPointerClick(const PointerData&) {
     if (Interactable) SetIsOn(!isOn_);
 }
 
-void Toggle::ShowGraphic() {
+void Toggle::ShowGraphic() const {
     if (Graphic) Graphic->SetEnabled(isOn_);
 }
 

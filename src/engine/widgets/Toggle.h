@@ -32,7 +32,7 @@ protected:
     void Loaded() override;
 
 private:
-    void ShowGraphic();
+    void ShowGraphic() const;
     bool isOn_ = true;
 };
 

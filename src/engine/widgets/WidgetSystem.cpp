@@ -37,7 +37,7 @@ bool Inside(const WidgetFrame& frame, Vec2 pixels) {
 }
 
 bool HasPointerHandler(const Object& o) {
-    for (auto& c : o.Components())
+    for (const auto& c : o.Components())
         if (c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
     return false;
 }
@@ -135,7 +135,7 @@ Graphic* WidgetSystem::Raycast(Vec2 pixels) const {
     Graphic* top = nullptr;
     ForEachObject([&](Object& o, const WidgetFrame& frame, Canvas&) {
         if (!o.Get<Widget>()) return;
-        for (auto& c : o.Components()) {
+        for (const auto& c : o.Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (g && g->RaycastTarget && g->IsActiveAndEnabled() && Inside(frame, pixels)) top = g;
         }
@@ -148,7 +148,7 @@ Object* WidgetSystem::PointerTargetAt(Vec2 pixels) const {
     for (const Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent()) {
         Object& o = t->GetObject();
         const Widget* w = o.Get<Widget>();
-        if (w && widgets_.count(const_cast<Widget*>(w)) && HasPointerHandler(o)) return &o;
+        if (w && widgets_.contains(const_cast<Widget*>(w)) && HasPointerHandler(o)) return &o;
         if (o.Get<Canvas>()) break;
     }
     return nullptr;
@@ -170,7 +170,7 @@ namespace {
 void Send(Object* target, void (PointerHandler::*event)(const PointerData&), const PointerData& d) {
     if (!target || !target->ActiveInHierarchy()) return;
     std::vector<PointerHandler*> handlers;
-    for (auto& c : target->Components())
+    for (const auto& c : target->Components())
         if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->IsActiveAndEnabled())
             handlers.push_back(h);
     for (PointerHandler* h : handlers) {
@@ -197,7 +197,7 @@ void WidgetSystem::HandlePointer(const PointerEvent& e) {
     // Only the left mouse button presses widgets.
     if (mouse && e.button != 0 && (e.phase == PointerPhase::Down || e.phase == PointerPhase::Up))
         return;
-    const bool known = pointers_.count(e.pointerId) > 0;
+    const bool known = pointers_.contains(e.pointerId);
     PointerState& st = pointers_[e.pointerId];
     const Vec2 delta = known ? e.position - st.position : Vec2{0};
     st.position = e.position;
@@ -274,7 +274,7 @@ void WidgetSystem::Draw() {
     DrawList2D& list = DrawList();
     // States first, so that a button listed after its image still tints it this frame.
     ForEachObject([](Object& o, const WidgetFrame&, Canvas&) {
-        for (auto& c : o.Components()) {
+        for (const auto& c : o.Components()) {
             if (!c->IsActiveAndEnabled()) continue;
             if (auto* bar = dynamic_cast<Scrollbar*>(c.get())) bar->UpdateHandle();
             if (auto* s = dynamic_cast<Selectable*>(c.get())) s->ApplyState();
@@ -289,7 +289,7 @@ void WidgetSystem::Draw() {
         context.scale = canvas.Scale();
         // Text lands on whole pixels when nothing turns it.
         const bool upright = frame.toWorld[0][1] == 0 && frame.toWorld[1][0] == 0;
-        for (auto& c : o.Components()) {
+        for (const auto& c : o.Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->IsActiveAndEnabled()) continue;
             const Texture* texture = g->BuildMesh(quads, context);
@@ -320,7 +320,7 @@ std::vector<WidgetSystem::ButtonInfo> WidgetSystem::VisibleButtons() const {
     ForEachObject([&](Object& o, const WidgetFrame&, Canvas&) {
         const Widget* w = o.Get<Widget>();
         if (!w) return;
-        for (auto& c : o.Components()) {
+        for (const auto& c : o.Components()) {
             auto* s = dynamic_cast<Selectable*>(c.get());
             if (!s || !s->IsActiveAndEnabled() || dynamic_cast<Scrollbar*>(s)) continue;
             const std::vector<HandlerBinding>* bindings = nullptr;
@@ -348,7 +348,7 @@ std::vector<std::string> WidgetSystem::VisibleTexts() const {
     ForEachObject([&](Object& o, const WidgetFrame&, Canvas&) {
         const Widget* w = o.Get<Widget>();
         if (!w) return;
-        for (auto& c : o.Components()) {
+        for (const auto& c : o.Components()) {
             auto* t = dynamic_cast<Text*>(c.get());
             if (!t || !t->IsActiveAndEnabled() || t->GetText().empty()) continue;
             if (t->DrawnColor().a < VisibleAlpha) continue;

@@ -9,9 +9,7 @@
 
 #include <memory>
 
-namespace engine {
-
-namespace detail {
+namespace engine::detail {
 
 inline btVector3 ToBt(const Vec3& v) {
     return {v.x, v.y, v.z};
@@ -54,5 +52,4 @@ struct ColliderBody {
 /// mesh).
 void BuildShape(ColliderBody& body, const ColliderShape& shape, const Vec3& scale);
 
-}  // namespace detail
-}  // namespace engine
+}  // namespace engine::detail
