@@ -60,7 +60,7 @@ json ArenaScene(const fs::path& dojo, int enemies) {
 /// A copy of the baked content with the bench scenes ("arena12", "arena48"...) beside the others.
 fs::path ArenaContent() {
     const fs::path baked = fs::path(SG_BUILD_DIR) / "content";
-    const fs::path dir = fs::temp_directory_path() / ("sg-bench-" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("sg-bench-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(baked, dir, fs::copy_options::recursive);
     for (int enemies : kArenaSizes)

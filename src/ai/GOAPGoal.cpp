@@ -35,7 +35,7 @@ GOAPGoal::~GOAPGoal() = default;
 std::string GOAPGoal::ToString() const {
     bool disabled = engine::Time::SinceLevelLoad() < NextEvaluationTime;
     std::array<char, 32> relevancy{};
-    const auto end =
+    auto* const end =
         std::to_chars(relevancy.data(), relevancy.data() + relevancy.size(), GoalRelevancy).ptr;
     return ClassNameOf(*this) + " Releavancy: " + std::string(relevancy.data(), end) +
            (Active ? "Active " : " Deactive ") + (disabled ? " Disabled " : " Enabled ");

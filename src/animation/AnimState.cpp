@@ -196,7 +196,7 @@ void AnimState::SmoothedTurn(const engine::Quat& start, const engine::Quat& fina
 }
 
 bool AnimState::TimedSlide(const engine::Vec3& start, const engine::Vec3& final, float& clock,
-                           float duration, E_Ease ease, bool slide) {
+                           float duration, E_Ease ease, bool slide) const {
     clock = std::min(clock + Delta(), duration);
     const float t = duration > 0 ? clock / duration : 1.f;
     engine::Vec3 target;

@@ -107,7 +107,7 @@ protected:
     /// toward the eased point between `start` and `final` through Move. True once the slide
     /// is over: the clock has reached the duration (at once for 0), or the move failed.
     bool TimedSlide(const engine::Vec3& start, const engine::Vec3& final, float& clock,
-                    float duration, E_Ease ease, bool slide = true);
+                    float duration, E_Ease ease, bool slide = true) const;
 
     /// Marks an action that a state lets go of: success when `success`, else failed; nothing
     /// when it is null or already finished.

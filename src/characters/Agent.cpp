@@ -334,31 +334,31 @@ void Agent::DisableCollisions() const {
 void Agent::SoundPlay(engine::SoundClip* clip) const {
     if (clip && Audio) Audio->PlayOneShot(clip);
 }
-void Agent::SoundPlayStep() {
+void Agent::SoundPlayStep() const {
     SoundPlay(StepSound());
 }
-void Agent::SoundPlayRoll() {
+void Agent::SoundPlayRoll() const {
     SoundPlay(RollSound());
 }
-void Agent::SoundPlayKnockdown() {
+void Agent::SoundPlayKnockdown() const {
     if (SoundDataManager::Instance) SoundPlay(SoundDataManager::Instance->KnockDownSound);
 }
-void Agent::SoundPlayBerserk() {
+void Agent::SoundPlayBerserk() const {
     SoundPlay(BerserkSound());
 }
-void Agent::SoundPlayHit() {
+void Agent::SoundPlayHit() const {
     SoundPlay(AttackHitSound());
 }
-void Agent::SoundPlayMiss() {
+void Agent::SoundPlayMiss() const {
     SoundPlay(AttackMissSound());
 }
-void Agent::SoundPlayBlockHit() {
+void Agent::SoundPlayBlockHit() const {
     SoundPlay(AttackBlockSound());
 }
-void Agent::SoundPlayPrepareAttack() {
+void Agent::SoundPlayPrepareAttack() const {
     SoundPlay(PrepareAttackSound());
 }
-void Agent::SoundPlayWeaponOff() {
+void Agent::SoundPlayWeaponOff() const {
     SoundPlay(WeaponOff);
 }
 

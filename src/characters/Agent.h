@@ -131,15 +131,15 @@ public:
 
     // --- sounds ---
     void SoundPlay(engine::SoundClip* clip) const;
-    void SoundPlayStep();
-    void SoundPlayRoll();
-    void SoundPlayKnockdown();
-    void SoundPlayBerserk();
-    void SoundPlayHit();
-    void SoundPlayMiss();
-    void SoundPlayBlockHit();
-    void SoundPlayPrepareAttack();
-    void SoundPlayWeaponOff();
+    void SoundPlayStep() const;
+    void SoundPlayRoll() const;
+    void SoundPlayKnockdown() const;
+    void SoundPlayBerserk() const;
+    void SoundPlayHit() const;
+    void SoundPlayMiss() const;
+    void SoundPlayBlockHit() const;
+    void SoundPlayPrepareAttack() const;
+    void SoundPlayWeaponOff() const;
     void PlayLoopSound(engine::SoundClip* clip, float delay, float time, float fadeInTime,
                        float fadeOutTime);
     engine::Routine PlayLoopSoundRoutine(engine::SoundClip* clip, float delay, float time,

@@ -228,7 +228,7 @@ void ComponentPlayer::CreateOrderUse() {
     Owner->BlackBoard.OrderAdd(order);
 }
 
-void ComponentPlayer::CreateOrderGoTo() {
+void ComponentPlayer::CreateOrderGoTo() const {
     if (!Owner) return;
     if (CouldAddnewOrder()) {
         AgentOrder* order = AgentOrderFactory::Create(Order::E_GOTO);

@@ -99,7 +99,7 @@ public:
     void HealToFullHealth();
     void UpdateControlsPosition();
 
-    void CreateOrderGoTo();
+    void CreateOrderGoTo() const;
     void CreateOrderStop() const;
     bool CouldAddnewOrder() const;
     bool CouldBufferNewOrder() const;

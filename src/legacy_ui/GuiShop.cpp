@@ -302,7 +302,7 @@ void GuiShopSword::Setup(::GuiManager& manager) {
                       GuiSwordNumbers::ScreenWidth(), GuiSwordNumbers::ScreenHeight());
 }
 
-void GuiShopSword::Show() {
+void GuiShopSword::Show() const {
     Game* game = TheGame();
     ::Show(DefaultSpriteUI, SpriteB);
     ::Show(DefaultSpriteUI, SpriteC);
@@ -315,7 +315,7 @@ void GuiShopSword::Show() {
         HideMoney();
 }
 
-void GuiShopSword::Hide() {
+void GuiShopSword::Hide() const {
     ::Hide(DefaultSpriteUI, SpriteB);
     ::Hide(DefaultSpriteUI, SpriteC);
     ::Hide(DefaultSpriteUI, SpriteL);

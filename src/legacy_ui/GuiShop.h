@@ -102,8 +102,8 @@ public:
     ~GuiShopSword();
 
     void Setup(::GuiManager& manager);
-    void Show();
-    void Hide();
+    void Show() const;
+    void Hide() const;
     void HideMoney() const;
     void SetColor(const engine::Color& color) const;
 };

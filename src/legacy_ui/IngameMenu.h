@@ -34,21 +34,21 @@ struct GuiMenuElement {
 // One element named by its prefix P: the fractions _PScreenLeft.._PScreenHeight, the atlas cell
 // PUvLeft..PUvHeight, the pixel getters PScreenLeft..PScreenHeight, and the element P itself.
 #define SG_MENU_ELEMENT(P, left, bottom, width, height, uvLeft, uvTop, uvWidth, uvHeight)       \
-    static inline float _##P##ScreenLeft = left, _##P##ScreenBottom = bottom,                   \
-                        _##P##ScreenWidth = width, _##P##ScreenHeight = height;                 \
-    static inline int P##UvLeft = uvLeft, P##UvTop = uvTop, P##UvWidth = uvWidth,               \
-                      P##UvHeight = uvHeight;                                                   \
+    static inline float _##P##ScreenLeft = (left), _##P##ScreenBottom = (bottom),               \
+                        _##P##ScreenWidth = (width), _##P##ScreenHeight = (height);             \
+    static inline int P##UvLeft = (uvLeft), P##UvTop = (uvTop), P##UvWidth = (uvWidth),         \
+                      P##UvHeight = (uvHeight);                                                 \
     static int P##ScreenLeft() {                                                                \
-        return P.ScreenLeft();                                                                  \
+        return (P).ScreenLeft();                                                                \
     }                                                                                           \
     static int P##ScreenBottom() {                                                              \
-        return P.ScreenBottom();                                                                \
+        return (P).ScreenBottom();                                                              \
     }                                                                                           \
     static int P##ScreenWidth() {                                                               \
-        return P.ScreenWidth();                                                                 \
+        return (P).ScreenWidth();                                                               \
     }                                                                                           \
     static int P##ScreenHeight() {                                                              \
-        return P.ScreenHeight();                                                                \
+        return (P).ScreenHeight();                                                              \
     }                                                                                           \
     static inline const GuiMenuElement P {                                                      \
         _##P##ScreenLeft, _##P##ScreenBottom, _##P##ScreenWidth, _##P##ScreenHeight, P##UvLeft, \

@@ -78,7 +78,7 @@ void NewPCControl::SetChuPing() const {
     if (cpSet) cpSet->SetActive(on);
 }
 
-void NewPCControl::ChangeChuPing() {
+void NewPCControl::ChangeChuPing() const {
     engine::Preferences::SetInt(TouchOptionKey, TouchOptionOn() ? 0 : 1);
     SetChuPing();
 }

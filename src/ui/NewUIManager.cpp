@@ -148,7 +148,7 @@ void NewUIManager::ShowMoney(int num) const {
     if (money) money->SetText(std::to_string(num));
 }
 
-engine::Routine NewUIManager::ShowNumbers(int from, int to, float time) {
+engine::Routine NewUIManager::ShowNumbers(int from, int to, float time) const {
     const float step = static_cast<float>(to - from) / time;  // per second
     const int end = std::min(to, MaxShownMoney);
     const bool up = to > from;

@@ -139,9 +139,9 @@ public:
     void SetPhoneBtn();
     void SetPhone() const;
     void SetJoyWH() const;
-    void SetPhoneJoyMove();
+    void SetPhoneJoyMove() const;
     void OpenPhoneControl() const;
-    void ShowPCControls();
+    void ShowPCControls() const;
     void ClosePhoneControl();
     void HidePCControls() const;
     /// Opens the key-binding panel over the pause panel, with its captions filled in.
@@ -158,7 +158,7 @@ private:
     void Escape();
     /// One frame of the fade.
     void FadeStep();
-    engine::Routine ShowNumbers(int from, int to, float time);
+    engine::Routine ShowNumbers(int from, int to, float time) const;
 };
 
 /// A spawned blood splash: turns its picture at random, plays "bloodanim" and removes itself

@@ -216,7 +216,7 @@ void NewUIManager::SetJoyWH() const {
     area->SetRectSize(floating ? FloatingStickArea : FixedStickArea);
 }
 
-void NewUIManager::SetPhoneJoyMove() {
+void NewUIManager::SetPhoneJoyMove() const {
     const bool fixed = joyMove && joyMove->IsOn();
     engine::Log::Info("isOn : {}", fixed ? "True" : "False");
     engine::Preferences::SetInt(FloatingStickKey, fixed ? 0 : 1);
@@ -231,7 +231,7 @@ void NewUIManager::OpenPhoneControl() const {
     phoneControl->Init();
 }
 
-void NewUIManager::ShowPCControls() {
+void NewUIManager::ShowPCControls() const {
     OpenPhoneControl();
 }
 

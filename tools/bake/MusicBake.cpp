@@ -96,7 +96,7 @@ private:
     uint32_t VarLen(size_t& at, size_t end) const {
         uint32_t v = 0;
         for (int i = 0; i < 4 && at < end; ++i) {
-            uint8_t b = uint8_t(data_[at++]);
+            const auto b = static_cast<uint8_t>(data_[at++]);
             v = (v << 7) | (b & 0x7f);
             if (!(b & 0x80)) return v;
         }
@@ -116,7 +116,7 @@ private:
         while (at < end) {
             tick += VarLen(at, end);
             if (at >= end) break;
-            uint8_t b = uint8_t(data_[at]);
+            const auto b = static_cast<uint8_t>(data_[at]);
             if (b == 0xff) {
                 uint8_t type = at + 1 < end ? uint8_t(data_[at + 1]) : 0;
                 at += 2;
@@ -170,16 +170,17 @@ Wave ReadFloatWave(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> d{std::istreambuf_iterator<char>(in), {}};
     auto u32 = [&](size_t at) {
-        uint32_t v;
+        uint32_t v = 0;
         std::memcpy(&v, d.data() + at, 4);
         return v;
     };
     auto u16 = [&](size_t at) {
-        uint16_t v;
+        uint16_t v = 0;
         std::memcpy(&v, d.data() + at, 2);
         return v;
     };
-    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) || std::memcmp(d.data() + 8, "WAVE", 4))
+    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 ||
+        std::memcmp(d.data() + 8, "WAVE", 4) != 0)
         throw BakeError("", "fluidsynth wrote no WAV file");
     Wave w;
     bool isFloat = false;
@@ -207,7 +208,7 @@ void WriteFloatWave(const std::filesystem::path& file, const Wave& w) {
     std::ofstream out(file, std::ios::binary);
     auto put32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto put16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    uint32_t bytes = uint32_t(w.samples.size() * 4);
+    const auto bytes = static_cast<uint32_t>(w.samples.size() * 4);
     out.write("RIFF", 4);
     put32(36 + bytes);
     out.write("WAVEfmt ", 8);

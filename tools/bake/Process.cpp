@@ -35,6 +35,7 @@ std::string LastLine(const std::filesystem::path& log) {
 void RunTool(const std::vector<std::string>& args) {
     if (args.empty()) throw BakeError("", "no tool to run");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 

@@ -145,8 +145,8 @@ std::vector<std::string> LayerCommand(const SourceNode& layer, const std::filesy
     const char* curve = "q";
     if (auto c = layer.Find("curve")) {
         std::string name = c->String();
-        auto it = std::find_if(Curves.begin(), Curves.end(),
-                               [&](const Curve& k) { return k.name == name; });
+        const auto* it = std::find_if(Curves.begin(), Curves.end(),
+                                      [&](const Curve& k) { return k.name == name; });
         if (it == Curves.end())
             c->Fail("unknown curve '" + name + "' (quarter, half, linear, log, parabola)");
         curve = it->sox;
@@ -176,7 +176,7 @@ void BakeSound(const std::filesystem::path& in, const std::filesystem::path& out
     TempDir work(out);
     std::vector<std::string> mix{"sox"};
     // sox mixes two or more inputs with -m; a single layer is simply converted.
-    if (layers.Size() > 1) mix.push_back("-m");
+    if (layers.Size() > 1) mix.emplace_back("-m");
     std::vector<std::vector<std::string>> commands;
     for (size_t i = 0; i < layers.Size(); ++i) {
         auto wave = work.Path() / fmt::format("layer{}.wav", i);

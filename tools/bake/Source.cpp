@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace bake {
 
@@ -162,7 +163,7 @@ bool SourceNode::Bool(std::string_view key, bool fallback) const {
 
 std::string SourceNode::String(std::string_view key, std::string fallback) const {
     auto n = Find(key);
-    return n ? n->String() : fallback;
+    return n ? n->String() : std::move(fallback);
 }
 
 Vec3 SourceNode::ToVec3(std::string_view key, Vec3 fallback) const {

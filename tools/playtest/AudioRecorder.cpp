@@ -29,7 +29,7 @@ std::array<unsigned char, HeaderBytes> Header(int64_t frames) {
     const uint32_t blockAlign = AudioRecorder::Channels * BitsPerSample / 8;
     const uint32_t dataBytes = static_cast<uint32_t>(frames) * blockAlign;
     std::array<unsigned char, HeaderBytes> h{};
-    std::memcpy(&h[0], "RIFF", 4);
+    std::memcpy(h.data(), "RIFF", 4);
     Put32(&h[4], HeaderBytes - 8 + dataBytes);
     std::memcpy(&h[8], "WAVEfmt ", 8);
     Put32(&h[16], 18);

@@ -164,7 +164,7 @@ class FightingAutoplayer : public Autoplayer {
 public:
     FightingAutoplayer(std::filesystem::path routes, const engine::WidgetSystem* widgets,
                        AutoplayerStyle style)
-        : routes_(routes.empty() ? DefaultRoutes : std::move(routes)),
+        : routes_(routes.empty() ? std::filesystem::path(DefaultRoutes) : std::move(routes)),
           widgets_(widgets),
           hammer_(style == AutoplayerStyle::Hammer) {}
 

@@ -128,7 +128,7 @@ void Driver::Run(const std::vector<std::string>& words) {
                                                {"up", engine::TouchPhase::Ended},
                                                {"cancel", engine::TouchPhase::Canceled}};
         const PhaseName* phase = nullptr;
-        for (auto& p : Phases)
+        for (const auto& p : Phases)
             if (words[1] == p.name) phase = &p;
         if (!phase) Fail("usage: touch down|move|up|cancel ID X Y");
         int id = ToInt(words[2], "ID");

@@ -38,7 +38,7 @@ json Vector(const engine::Vec3& v) {
 /// just begun is near 0 s; a held death clip is alone, so it is found too). Weights are not
 /// asked: a move state may hold its new clip at weight 0 while it blends by speed.
 std::string LastClip(const Agent& agent) {
-    engine::Animation* anims = agent.GetObject().GetInChildren<engine::Animation>();
+    auto* anims = agent.GetObject().GetInChildren<engine::Animation>();
     if (!anims) return {};
     const engine::AnimationState* newest = nullptr;
     for (size_t i = 0; i < anims->StateCount(); ++i) {

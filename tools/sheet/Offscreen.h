@@ -50,7 +50,7 @@ private:
                                            EGL_DEPTH_SIZE,
                                            24,
                                            EGL_NONE};
-        EGLConfig config;
+        EGLConfig config = nullptr;
         EGLint count = 0;
         if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count < 1)
             return false;

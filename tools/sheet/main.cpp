@@ -53,6 +53,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -157,7 +158,7 @@ engine::MeshData Box(Vec3 size, Color color) {
         {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},
         {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
         {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}}};
-    for (auto& f : faces) {
+    for (const auto& f : faces) {
         const auto base = static_cast<uint32_t>(d.positions.size());
         const Vec3 n = f[0], u = f[1], v = f[2];
         for (Vec3 corner : {n - u - v, n - u + v, n + u + v, n + u - v}) {
@@ -207,7 +208,7 @@ std::map<std::string, Record> Records(engine::Object& fighter, engine::Animation
 
 class Sheet {
 public:
-    Sheet(const Options& o) : options_(o) {}
+    explicit Sheet(Options o) : options_(std::move(o)) {}
 
     int Run() {
         const int cell = options_.cell;
@@ -446,12 +447,13 @@ private:
         for (auto* s : clips) {
             std::vector<std::pair<float, bool>> row;
             const int n = std::max(2, options_.frames);
+            row.reserve(static_cast<size_t>(n) + 1 + options_.at.size());
             for (int i = 0; i < n; ++i)
-                row.push_back({s->Length() * float(i) / float(n - 1), false});
+                row.emplace_back(s->Length() * float(i) / float(n - 1), false);
             if (auto r = records_.find(s->Name()); r != records_.end())
-                row.push_back({std::min(r->second.HitClipTime(), s->Length()), true});
+                row.emplace_back(std::min(r->second.HitClipTime(), s->Length()), true);
             for (float t : options_.at)
-                if (t <= s->Length()) row.push_back({t, false});
+                if (t <= s->Length()) row.emplace_back(t, false);
             std::stable_sort(row.begin(), row.end());
             columns = std::max(columns, row.size());
             times.push_back(row);
@@ -552,9 +554,8 @@ private:
     Writer writer_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// Reads the command line and draws (or lists) what it asks for.
+int DrawSheets(int argc, char** argv) {
     Options o;
     CLI::App cli{"Draws a fighter's clips as a contact sheet"};
     auto* source = cli.add_option_group("source");
@@ -582,6 +583,18 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "sheet: nothing to draw without either view\n");
         return 2;
     }
-    Sheet sheet(o);
+    Sheet sheet(std::move(o));
     return sheet.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A template or model that will not load says why rather than ending in a crash.
+    try {
+        return DrawSheets(argc, argv);
+    } catch (const std::exception& e) {
+        std::fputs(fmt::format("sheet: {}\n", e.what()).c_str(), stderr);
+        return 1;
+    }
 }

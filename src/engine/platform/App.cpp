@@ -57,8 +57,8 @@ std::filesystem::path ProgramFolder() {
 /// when neither is there, so that the message names the usual place.
 std::filesystem::path DefaultContentFolder() {
     const std::filesystem::path program = ProgramFolder();
-    const std::filesystem::path beside = program / "content";
-    const std::filesystem::path installed =
+    std::filesystem::path beside = program / "content";
+    std::filesystem::path installed =
         (program / ".." / "share" / DataFolderName / "content").lexically_normal();
     std::error_code ec;
     if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))

@@ -29,7 +29,9 @@ namespace engine {
 using Json = nlohmann::json;
 
 namespace detail {
-struct TemplateData {
+// json's own destructor may allocate while it takes a deep tree apart; running out of memory
+// there ends the game either way.
+struct TemplateData {  // NOLINT(bugprone-exception-escape): see above
     Json root;
     std::string file;
 };

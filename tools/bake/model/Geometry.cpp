@@ -239,8 +239,7 @@ Solid Box(const Vec3& size, float bevel) {
     return Extrude(o, size.z, bevel);
 }
 
-Solid Extrude(const Outline& given, float depth, float bevel) {
-    Outline outline = given;
+Solid Extrude(Outline outline, float depth, float bevel) {
     if (SignedArea(outline) < 0) std::reverse(outline.begin(), outline.end());
     float half = depth * 0.5f;
     bevel = std::clamp(bevel, 0.0f, 0.45f * depth);
@@ -280,9 +279,8 @@ Solid Lathe(const std::vector<Vec2>& profile, int segments) {
     return s;
 }
 
-Solid Sweep(const Outline& given, const std::vector<Vec3>& path, const std::vector<float>& scales,
+Solid Sweep(Outline section, const std::vector<Vec3>& path, const std::vector<float>& scales,
             const Vec3& up) {
-    Outline section = given;
     if (SignedArea(section) < 0) std::reverse(section.begin(), section.end());
     size_t n = path.size();
     std::vector<std::vector<Vec3>> rings;

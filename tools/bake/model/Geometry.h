@@ -55,13 +55,13 @@ std::vector<int> Triangulate(const Outline& outline);
 /// A box of `size`, centred; `bevel` cuts its edges along the depth and at both faces.
 Solid Box(const Vec3& size, float bevel);
 /// `outline` in the xy plane pushed `depth` along z, centred; edges cut by `bevel`.
-Solid Extrude(const Outline& outline, float depth, float bevel);
+Solid Extrude(Outline outline, float depth, float bevel);
 /// A profile of (radius, height) points turned about the y axis; walking the profile, the
 /// outside is on the right. Open ends are closed with flat caps.
 Solid Lathe(const std::vector<Vec2>& profile, int segments);
 /// A section carried along a path, scaled per path point. The section's y axis follows `up`
 /// where it can (parallel transport keeps the frame from twisting). Both ends are capped.
-Solid Sweep(const Outline& section, const std::vector<Vec3>& path, const std::vector<float>& scales,
+Solid Sweep(Outline section, const std::vector<Vec3>& path, const std::vector<float>& scales,
             const Vec3& up);
 /// A unit-radius geodesic ball; each level of detail splits every face in four.
 Solid Sphere(int detail);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace bake {
 
@@ -299,7 +300,7 @@ Binding ReadBinding(const SourceNode& part, const Rig& rig, bool mirrored) {
         if (part.Has("bone") || part.Has("blend")) part.Fail("this model has no bones");
         return binding;
     }
-    auto sided = [&](std::string name) { return mirrored ? Mirrored(name) : name; };
+    auto sided = [&](const std::string& name) { return mirrored ? Mirrored(name) : name; };
     binding.bone = 0;
     if (auto b = part.Find("bone")) binding.bone = BoneIndex(rig, *b, sided(b->String()));
     if (auto blend = part.Find("blend")) {
@@ -490,7 +491,7 @@ Pose ReadPose(const SourceNode& node, const Rig& rig, PoseBook& book, bool isKey
 /// Named poses, read on first use so that one may build on another written anywhere.
 class PoseBook {
 public:
-    PoseBook(std::optional<SourceNode> node, const Rig& rig) : node_(node), rig_(rig) {
+    PoseBook(std::optional<SourceNode> node, const Rig& rig) : node_(std::move(node)), rig_(rig) {
         if (node_ && !node_->IsObject()) node_->Fail("expected an object of named poses");
     }
 
@@ -609,7 +610,7 @@ std::vector<Clip> ReadClips(const SourceNode& root, const Rig& rig) {
                 auto sameTargets = [](const Pose& a, const Pose& b) {
                     if (a.reach.size() != b.reach.size()) return false;
                     for (const auto& [name, target] : a.reach) {
-                        if (!b.reach.count(name)) return false;
+                        if (!b.reach.contains(name)) return false;
                     }
                     return true;
                 };
@@ -626,8 +627,8 @@ std::vector<Clip> ReadClips(const SourceNode& root, const Rig& rig) {
 
 }  // namespace
 
-Model BuildModel(const Json& json) {
-    SourceNode root(json, "");
+Model BuildModel(const Json& source) {
+    SourceNode root(source, "");
     root.AllowOnly({"name", "palette", "light", "bones", "templates", "parts", "poses", "clips",
                     "cuts", "samplesPerSecond"});
     Model model;
