@@ -132,7 +132,7 @@ bool AStarGOAPGoal::IsAStarFinished(AStarNode* node) {
     return IsPlanValid(node);
 }
 
-bool AStarGOAPGoal::IsPlanValid(AStarNode* node) const {
+bool AStarGOAPGoal::IsPlanValid(AStarNode* node) {
     auto* n = dynamic_cast<AStarGOAPNode*>(node);
     if (!n || !Goal) return false;
     if (n->GoalState.GetNumWorldStateDifferences(n->CurrentState) != 0) return false;

@@ -73,7 +73,7 @@ public:
     void Cleanup() override;
 
     /// No differences left, and the chain back to the start validates.
-    bool IsPlanValid(AStarNode* node) const;
+    bool IsPlanValid(AStarNode* node);
     void MergeStates(Agent* agent, WorldState& current, const WorldState& goal);
 
     Agent* Owner = nullptr;

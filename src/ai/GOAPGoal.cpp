@@ -79,7 +79,7 @@ bool GOAPGoal::IsPlanValid() {
     return Plan && Plan->IsPlanValid();
 }
 
-bool GOAPGoal::UpdateGoal() const {
+bool GOAPGoal::UpdateGoal() {
     if (!Plan) return false;
     Plan->Update();
     if (!Plan->IsPlanStepComplete()) return true;

@@ -47,7 +47,7 @@ public:
     virtual void HandlePlanBuildFailure() { GoalRelevancy = 0; }
 
     /// Steps the plan; false when there is no plan or its next step cannot start.
-    bool UpdateGoal() const;
+    bool UpdateGoal();
     void ClearGoalRelevancy() { GoalRelevancy = 0; }
     bool IsPlanInterruptible() const;
     bool IsPlanFinished() const;

@@ -15,7 +15,7 @@ GOAPManager::GOAPManager(Agent* owner)
 
 GOAPManager::~GOAPManager() = default;
 
-void GOAPManager::Initialize() const {
+void GOAPManager::Initialize() {
     if (!Map || !AStar) return;
     Map->Initialise(Owner);
     Map->BuildActionsEffectsTable();

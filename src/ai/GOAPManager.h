@@ -24,7 +24,7 @@ public:
     GOAPManager& operator=(const GOAPManager&) = delete;
 
     /// Once, after all actions and goals are registered.
-    void Initialize() const;
+    void Initialize();
     /// The new goal, or null when the kind is already in the set or has no class.
     GOAPGoal* AddGoal(E_GOAPGoals type);
     bool IsGoalInGoalSet(E_GOAPGoals type) const;

@@ -12,11 +12,11 @@ bool GOAPPlan::Activate(Agent* agent, GOAPGoal*) {
     return true;
 }
 
-void GOAPPlan::Update() const {
+void GOAPPlan::Update() {
     if (GOAPAction* action = CurrentAction()) action->Update();
 }
 
-bool GOAPPlan::IsPlanStepComplete() const {
+bool GOAPPlan::IsPlanStepComplete() {
     GOAPAction* action = CurrentAction();
     return !action || action->IsActionComplete();
 }
@@ -38,7 +38,7 @@ bool GOAPPlan::IsPlanStepInterruptible() const {
     return action && action->Interruptible;
 }
 
-bool GOAPPlan::IsPlanValid() const {
+bool GOAPPlan::IsPlanValid() {
     GOAPAction* action = CurrentAction();
     return action && action->ValidateAction();
 }

@@ -15,13 +15,13 @@ public:
 
     /// Activates the first step if it passes its context check; false for an empty plan.
     bool Activate(Agent* agent, GOAPGoal* goal);
-    void Update() const;
-    bool IsPlanStepComplete() const;
+    void Update();
+    bool IsPlanStepComplete();
     /// Ends the current step and activates the next; true when the plan is then done, false
     /// when the next step fails its context check.
     bool AdvancePlan();
     bool IsPlanStepInterruptible() const;
-    bool IsPlanValid() const;
+    bool IsPlanValid();
     bool IsDone() const { return CurrentStep >= NumberOfSteps(); }
     /// Deactivates the current step and drops every step.
     void Deactivate();

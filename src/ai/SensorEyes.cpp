@@ -30,7 +30,7 @@ void SensorEyes::FixedStep() {
     if (Owner && Owner->WorldState && Owner->IsVisible()) See();
 }
 
-void SensorEyes::See() const {
+void SensorEyes::See() {
     WorldState& ws = *Owner->WorldState;
     BlackBoard& bb = Owner->BlackBoard;
     if (!MyEnemy || !MyEnemy->IsAlive()) {
@@ -75,7 +75,7 @@ void PlayerSensorEyes::FixedStep() {
     if (Owner && Owner->WorldState && Owner->IsVisible()) See();
 }
 
-void PlayerSensorEyes::See() const {
+void PlayerSensorEyes::See() {
     WorldState& ws = *Owner->WorldState;
     GameZoneBaze* zone = Mission::Instance ? Mission::Instance->CurrentGameZone : nullptr;
     if (!zone) {

@@ -27,7 +27,7 @@ public:
     float FieldOfView = 120;   ///< Largest angle, degrees, between forward and the hero.
 
 private:
-    void See() const;
+    void See();
 };
 
 class PlayerSensorEyes : public engine::Component {
@@ -48,7 +48,7 @@ public:
     float FieldOfView = 120;  ///< Not used by the hero's sight.
 
 private:
-    void See() const;
+    void See();
 };
 
 /// Placeholder for choosing fighting positions; it does nothing yet.

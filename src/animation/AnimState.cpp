@@ -66,7 +66,7 @@ float AnimState::AngleTo(const engine::Quat& rotation) const {
 
 // --- body movement ---------------------------------------------------------------------------
 
-bool AnimState::Move(const engine::Vec3& velocity, bool slide) const {
+bool AnimState::Move(const engine::Vec3& velocity, bool slide) {
     const float dt = Delta();
     // Paused: the body stays where it is and nothing that waits on a move gives up.
     if (dt <= 0) return true;
@@ -84,7 +84,7 @@ bool AnimState::Move(const engine::Vec3& velocity, bool slide) const {
     return false;
 }
 
-bool AnimState::MoveEx(const engine::Vec3& velocity) const {
+bool AnimState::MoveEx(const engine::Vec3& velocity) {
     const float dt = Delta();
     if (dt <= 0) return true;
     engine::CharacterController* controller = Owner->CharacterController;
@@ -107,7 +107,7 @@ bool AnimState::IsGroundThere(const engine::Vec3& pos) const {
 
 // --- clips -----------------------------------------------------------------------------------
 
-void AnimState::CrossFade(const char* anim, float fadeInTime) const {
+void AnimState::CrossFade(const char* anim, float fadeInTime) {
     if (!anim || !AnimEngine) return;
     if (AnimEngine->IsPlaying(anim))
         AnimEngine->CrossFadeQueued(anim, fadeInTime, engine::QueueMode::PlayNow);
@@ -115,7 +115,7 @@ void AnimState::CrossFade(const char* anim, float fadeInTime) const {
         AnimEngine->CrossFade(anim, fadeInTime);
 }
 
-void AnimState::Blend(const char* anim, float fadeInTime) const {
+void AnimState::Blend(const char* anim, float fadeInTime) {
     if (!anim || !AnimEngine) return;
     AnimEngine->Blend(anim, 1, fadeInTime);
 }
@@ -181,7 +181,7 @@ float AnimState::Eased(E_Ease ease, float t) {
 }
 
 bool AnimState::TimedTurn(const engine::Quat& start, const engine::Quat& final, float& clock,
-                          float duration, E_Ease ease, bool spherical, float clockScale) const {
+                          float duration, E_Ease ease, bool spherical, float clockScale) {
     clock = std::min(clock + Delta() * clockScale, duration);
     const float t = duration > 0 ? Eased(ease, clock / duration) : 1.f;
     Transform->SetRotation(spherical ? engine::math::Slerp(start, final, t)
@@ -190,13 +190,13 @@ bool AnimState::TimedTurn(const engine::Quat& start, const engine::Quat& final, 
 }
 
 void AnimState::SmoothedTurn(const engine::Quat& start, const engine::Quat& final, float& progress,
-                             float smooth) const {
+                             float smooth) {
     progress = std::min(progress + Delta() * smooth, 1.f);
     Transform->SetRotation(engine::math::Slerp(start, final, progress));
 }
 
 bool AnimState::TimedSlide(const engine::Vec3& start, const engine::Vec3& final, float& clock,
-                           float duration, E_Ease ease, bool slide) const {
+                           float duration, E_Ease ease, bool slide) {
     clock = std::min(clock + Delta(), duration);
     const float t = duration > 0 ? clock / duration : 1.f;
     engine::Vec3 target;

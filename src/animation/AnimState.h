@@ -55,18 +55,18 @@ public:
     /// Moves the owner by this frame's displacement. Success needs ground below and, unless
     /// `slide`, no contact at the sides; a failed move leaves the owner where it was. While the
     /// frame time is 0 (paused) nothing moves and the move counts as done.
-    bool Move(const engine::Vec3& velocity, bool slide = true) const;
+    bool Move(const engine::Vec3& velocity, bool slide = true);
     /// As Move, but any contact, or ground within 3 m below, counts as success.
-    bool MoveEx(const engine::Vec3& velocity) const;
+    bool MoveEx(const engine::Vec3& velocity);
     /// Ground (layer 10) within 5 m below a point 1 m above `pos`.
     bool IsGroundThere(const engine::Vec3& pos) const;
 
     // --- clips ---
     /// Cross-fades to the clip; one that is already playing starts again from its beginning
     /// with the same fade. A null name does nothing.
-    void CrossFade(const char* anim, float fadeInTime) const;
+    void CrossFade(const char* anim, float fadeInTime);
     /// Blends the clip to full weight.
-    void Blend(const char* anim, float fadeInTime) const;
+    void Blend(const char* anim, float fadeInTime);
 
     // --- weapon trail; started as routines of the owner's Agent ---
     engine::Routine ShowTrail(AnimAttackData* data, float speed, float delay, float dustDelay);
@@ -98,16 +98,16 @@ protected:
     /// (spherically when `spherical`, else by a linear quaternion blend). True once the clock
     /// has reached the duration (at once for a duration of 0).
     bool TimedTurn(const engine::Quat& start, const engine::Quat& final, float& clock,
-                   float duration, E_Ease ease, bool spherical = false, float clockScale = 1) const;
+                   float duration, E_Ease ease, bool spherical = false, float clockScale = 1);
     /// One frame of a smoothed turn: `progress` advances by frame time × `smooth` up to 1 and
     /// the owner's rotation becomes the spherical blend at that progress.
     void SmoothedTurn(const engine::Quat& start, const engine::Quat& final, float& progress,
-                      float smooth) const;
+                      float smooth);
     /// One frame of a timed slide: the clock advances up to `duration`, and the owner moves
     /// toward the eased point between `start` and `final` through Move. True once the slide
     /// is over: the clock has reached the duration (at once for 0), or the move failed.
     bool TimedSlide(const engine::Vec3& start, const engine::Vec3& final, float& clock,
-                    float duration, E_Ease ease, bool slide = true) const;
+                    float duration, E_Ease ease, bool slide = true);
 
     /// Marks an action that a state lets go of: success when `success`, else failed; nothing
     /// when it is null or already finished.

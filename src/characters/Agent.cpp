@@ -83,7 +83,7 @@ void Agent::Start() {
     Renderer = GameObject->GetInChildren<engine::SkinnedMeshRenderer>();
 }
 
-void Agent::SetInitialWorldState() const {
+void Agent::SetInitialWorldState() {
     ::WorldState& ws = *WorldState;
     ws.SetWSProperty(E_PropKey::E_ORDER, AgentOrder::E_OrderType::E_NONE);
     ws.SetWSProperty(E_PropKey::E_IDLING, true);
@@ -193,11 +193,11 @@ void Agent::AddGOAPAction(E_GOAPAction action) {
     if (auto made = GOAPActionFactory::Create(action, this)) m_Actions[action] = std::move(made);
 }
 
-void Agent::AddGOAPGoal(E_GOAPGoals goal) const {
+void Agent::AddGOAPGoal(E_GOAPGoals goal) {
     m_GoalManager->AddGoal(goal);
 }
 
-void Agent::InitializeGOAP() const {
+void Agent::InitializeGOAP() {
     m_GoalManager->Initialize();
 }
 
@@ -303,7 +303,7 @@ engine::Routine Agent::Fadeout(float delay) {
     if (Mission::Instance) Mission::Instance->ReturnHuman(GameObject);
 }
 
-void Agent::SpawnBlood() const {
+void Agent::SpawnBlood() {
     if (SpriteEffectsManager::Instance)
         SpriteEffectsManager::Instance->CreateBloodSlatter(*Transform, 1, 3);
 }
@@ -314,51 +314,51 @@ void Agent::PlayAnim(const char* animName) {
     WorldState->SetWSProperty(E_PropKey::E_PLAY_ANIM, true);
 }
 
-void Agent::Teleport(engine::Transform* destination) const {
+void Agent::Teleport(engine::Transform* destination) {
     if (!destination) return;
     Transform->SetPositionAndRotation(destination->Position(), destination->Rotation());
 }
 
-void Agent::EnableCollisions() const {
+void Agent::EnableCollisions() {
     if (!CharacterController) return;
     CharacterController->SetDetectCollisions(true);
     CharacterController->SetCenter(CollisionCenter);
 }
 
-void Agent::DisableCollisions() const {
+void Agent::DisableCollisions() {
     if (!CharacterController) return;
     CharacterController->SetDetectCollisions(false);
     CharacterController->SetCenter(engine::math::Up * -BuriedCapsuleDepth);
 }
 
-void Agent::SoundPlay(engine::SoundClip* clip) const {
+void Agent::SoundPlay(engine::SoundClip* clip) {
     if (clip && Audio) Audio->PlayOneShot(clip);
 }
-void Agent::SoundPlayStep() const {
+void Agent::SoundPlayStep() {
     SoundPlay(StepSound());
 }
-void Agent::SoundPlayRoll() const {
+void Agent::SoundPlayRoll() {
     SoundPlay(RollSound());
 }
-void Agent::SoundPlayKnockdown() const {
+void Agent::SoundPlayKnockdown() {
     if (SoundDataManager::Instance) SoundPlay(SoundDataManager::Instance->KnockDownSound);
 }
-void Agent::SoundPlayBerserk() const {
+void Agent::SoundPlayBerserk() {
     SoundPlay(BerserkSound());
 }
-void Agent::SoundPlayHit() const {
+void Agent::SoundPlayHit() {
     SoundPlay(AttackHitSound());
 }
-void Agent::SoundPlayMiss() const {
+void Agent::SoundPlayMiss() {
     SoundPlay(AttackMissSound());
 }
-void Agent::SoundPlayBlockHit() const {
+void Agent::SoundPlayBlockHit() {
     SoundPlay(AttackBlockSound());
 }
-void Agent::SoundPlayPrepareAttack() const {
+void Agent::SoundPlayPrepareAttack() {
     SoundPlay(PrepareAttackSound());
 }
-void Agent::SoundPlayWeaponOff() const {
+void Agent::SoundPlayWeaponOff() {
     SoundPlay(WeaponOff);
 }
 
@@ -368,7 +368,7 @@ void Agent::PlayLoopSound(engine::SoundClip* clip, float delay, float time, floa
 }
 
 engine::Routine Agent::PlayLoopSoundRoutine(engine::SoundClip* clip, float delay, float time,
-                                            float fadeInTime, float fadeOutTime) const {
+                                            float fadeInTime, float fadeOutTime) {
     if (!Audio || !clip) co_return;
     Audio->SetVolume(0);
     Audio->SetLoop(true);
@@ -422,7 +422,7 @@ void ComponentChoppedBody::OnMessage(std::string_view name, const std::any& arg)
     if (NewUIManager::Instance) NewUIManager::Instance->ShowBloodSplash();
 }
 
-engine::Routine ComponentChoppedBody::Fadeout(float delay) const {
+engine::Routine ComponentChoppedBody::Fadeout(float delay) {
     if (!TransparentMaterial) co_return;
     co_await engine::Seconds(0.1f);
     if (SpriteEffectsManager::Instance)

@@ -103,8 +103,8 @@ public:
     /// Makes the planner action of that kind for this agent; each kind once.
     void AddGOAPAction(E_GOAPAction action);
     /// The order of the calls is the goal manager's tie order.
-    void AddGOAPGoal(E_GOAPGoals goal) const;
-    void InitializeGOAP() const;
+    void AddGOAPGoal(E_GOAPGoals goal);
+    void InitializeGOAP();
     GOAPAction* GetAction(E_GOAPAction type) const;
     int GetNumberOfActions() const { return static_cast<int>(m_Actions.size()); }
 
@@ -123,27 +123,27 @@ public:
 
     // --- actions on the body ---
     void PlayAnim(const char* animName);
-    void Teleport(engine::Transform* destination) const;
-    void EnableCollisions() const;
-    void DisableCollisions() const;
-    void SpawnBlood() const;
+    void Teleport(engine::Transform* destination);
+    void EnableCollisions();
+    void DisableCollisions();
+    void SpawnBlood();
     int GetCriticalChance() const { return 18; }
 
     // --- sounds ---
-    void SoundPlay(engine::SoundClip* clip) const;
-    void SoundPlayStep() const;
-    void SoundPlayRoll() const;
-    void SoundPlayKnockdown() const;
-    void SoundPlayBerserk() const;
-    void SoundPlayHit() const;
-    void SoundPlayMiss() const;
-    void SoundPlayBlockHit() const;
-    void SoundPlayPrepareAttack() const;
-    void SoundPlayWeaponOff() const;
+    void SoundPlay(engine::SoundClip* clip);
+    void SoundPlayStep();
+    void SoundPlayRoll();
+    void SoundPlayKnockdown();
+    void SoundPlayBerserk();
+    void SoundPlayHit();
+    void SoundPlayMiss();
+    void SoundPlayBlockHit();
+    void SoundPlayPrepareAttack();
+    void SoundPlayWeaponOff();
     void PlayLoopSound(engine::SoundClip* clip, float delay, float time, float fadeInTime,
                        float fadeOutTime);
     engine::Routine PlayLoopSoundRoutine(engine::SoundClip* clip, float delay, float time,
-                                         float fadeInTime, float fadeOutTime) const;
+                                         float fadeInTime, float fadeOutTime);
 
     // --- damage reception (the hit resolution has decided the blow) ---
     /// A landed blow. Kills a fighter lying in a deadly knockdown outright.
@@ -170,13 +170,13 @@ public:
 
     /// The world state a fighter starts with, at creation and at every spawn; the role
     /// components set it again after the agent's reset.
-    void SetInitialWorldState() const;
+    void SetInitialWorldState();
 
 private:
     /// An event fact of a hit, added to the memory.
-    void RememberHit() const;
+    void RememberHit();
     /// The hero's score and money for killing this fighter.
-    void KillReward(Agent* attacker) const;
+    void KillReward(Agent* attacker);
     /// E_EVENT after a blow: Hit and a blood decal while alive, else Died and the corpse fade.
     void AfterWound(float fadeoutDelay);
     void StartFadeout(float delay);
@@ -201,5 +201,5 @@ public:
     void Describe(engine::Fields& fields) override;
     void OnCreate() override;
     void OnMessage(std::string_view name, const std::any& arg) override;
-    engine::Routine Fadeout(float delay) const;
+    engine::Routine Fadeout(float delay);
 };

@@ -61,7 +61,7 @@ engine::Vec3 BackDirection(const Agent* attacker, const Agent& victim) {
 
 }  // namespace
 
-void Agent::RememberHit() const {
+void Agent::RememberHit() {
     Fact* fact = FactsFactory::Create(Fact::E_FactType::E_EVENT);
     if (!fact) return;
     fact->Belief = 1;
@@ -69,7 +69,7 @@ void Agent::RememberHit() const {
     Memory->AddFact(fact);
 }
 
-void Agent::KillReward(Agent* attacker) const {
+void Agent::KillReward(Agent* attacker) {
     if (!IsHero(attacker)) return;
     if (Game::Instance) Game::Instance->SetScore(Game::Instance->Score() + Experience);
     if (Player::Instance) Player::Instance->AddExperience(Experience, 1);

@@ -228,7 +228,7 @@ void ComponentPlayer::CreateOrderUse() {
     Owner->BlackBoard.OrderAdd(order);
 }
 
-void ComponentPlayer::CreateOrderGoTo() const {
+void ComponentPlayer::CreateOrderGoTo() {
     if (!Owner) return;
     if (CouldAddnewOrder()) {
         AgentOrder* order = AgentOrderFactory::Create(Order::E_GOTO);
@@ -241,7 +241,7 @@ void ComponentPlayer::CreateOrderGoTo() const {
     }
 }
 
-void ComponentPlayer::CreateOrderStop() const {
+void ComponentPlayer::CreateOrderStop() {
     if (Owner) Owner->BlackBoard.OrderAdd(AgentOrderFactory::Create(Order::E_STOPMOVE));
 }
 
@@ -426,7 +426,7 @@ void ComponentPlayer::HealToFullHealth() {
     StartRoutine(HealingUp(), "HealingUp");
 }
 
-engine::Routine ComponentPlayer::HealingUp() const {
+engine::Routine ComponentPlayer::HealingUp() {
     co_await engine::Seconds(HealingDelay);
     if (!Owner) co_return;
     BlackBoard& bb = Owner->BlackBoard;
@@ -459,7 +459,7 @@ void ComponentPlayer::EndCombo() {
     ShowComboProgress();
 }
 
-void ComponentPlayer::ShowComboProgress() const {
+void ComponentPlayer::ShowComboProgress() {
     if (NewUIManager::Instance) NewUIManager::Instance->ShowComboProgress(ComboProgress);
 }
 

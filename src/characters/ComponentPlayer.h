@@ -99,8 +99,8 @@ public:
     void HealToFullHealth();
     void UpdateControlsPosition();
 
-    void CreateOrderGoTo() const;
-    void CreateOrderStop() const;
+    void CreateOrderGoTo();
+    void CreateOrderStop();
     bool CouldAddnewOrder() const;
     bool CouldBufferNewOrder() const;
     void ClearBufferedOrder();
@@ -118,10 +118,10 @@ public:
     void HandleBadUse() {}
 
 private:
-    engine::Routine HealingUp() const;
+    engine::Routine HealingUp();
     /// The combo progress emptied, with the buffered order, and shown on the HUD.
     void EndCombo();
-    void ShowComboProgress() const;
+    void ShowComboProgress();
     /// The hero's own buttons (only the shop and menu buttons do anything).
     void UpdateButtons();
     bool CanShowShopInfo(int comboIndex) const;

@@ -247,7 +247,7 @@ void ComixLevel::SetShown(const std::vector<engine::Material*>& materials, bool 
         m->SetColor("_Color", {1, 1, 1, shown ? 1.0f : DimmedAlpha});
 }
 
-engine::Routine ComixLevel::FadeInMusic(float speed) const {
+engine::Routine ComixLevel::FadeInMusic(float speed) {
     if (!Music) co_return;
     float volume = 0;
     while (volume < MaxMusicVolume) {
@@ -257,7 +257,7 @@ engine::Routine ComixLevel::FadeInMusic(float speed) const {
     }
 }
 
-engine::Routine ComixLevel::FadeOutMusic(float speed) const {
+engine::Routine ComixLevel::FadeOutMusic(float speed) {
     if (!Music) co_return;
     float volume = MaxMusicVolume;
     while (volume > 0) {

@@ -79,8 +79,8 @@ public:
     /// Play was pressed: the book is closing and takes no more presses.
     bool Leaving() const { return leaving_; }
 
-    engine::Routine FadeInMusic(float speed) const;
-    engine::Routine FadeOutMusic(float speed) const;
+    engine::Routine FadeInMusic(float speed);
+    engine::Routine FadeOutMusic(float speed);
 
 private:
     engine::Routine LoadNextLevel();

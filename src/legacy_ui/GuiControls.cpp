@@ -96,7 +96,7 @@ bool GuiControls::InUseMode() {
     return Player::Instance && Player::Instance->UseMode;
 }
 
-void GuiControls::Slide(Sprite* sprite, const Vec2& to, float time, float delay) const {
+void GuiControls::Slide(Sprite* sprite, const Vec2& to, float time, float delay) {
     if (!sprite || !GuiManager) return;
     GuiManager->StartRoutine(DefaultSpriteUI->MoveSprite(sprite, time, delay, to));
 }
@@ -166,7 +166,7 @@ void GuiControls::Hide() {
     On = false;
 }
 
-void GuiControls::HideRings(bool joystickToo) const {
+void GuiControls::HideRings(bool joystickToo) {
     for (Sprite* s : {GuiButtonSelect::SpriteX, GuiButtonSelect::SpriteO,
                       GuiButtonSelect::SpriteUse, GuiButtonSelect::SpriteRoll})
         DefaultSpriteUI->HideSprite(s);
@@ -184,7 +184,7 @@ void GuiControls::ResetControls() {
     DefaultSpriteUI->SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
 }
 
-void GuiControls::ShowForCustomize() const {
+void GuiControls::ShowForCustomize() {
     SpriteUI& ui = *DefaultSpriteUI;
     ui.SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
     ui.SetSpritePosition(GuiJoystick::Instance().Sprite, StoredStick());
@@ -242,12 +242,12 @@ void GuiControls::SwitchToIngameMenu() {
     HideRings(false);
 }
 
-void GuiControls::JoystickDown() const {
+void GuiControls::JoystickDown() {
     DefaultSpriteUI->ShowSprite(GuiButtonSelect::SpriteJoystick);
     DefaultSpriteUI->SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
 }
 
-void GuiControls::JoystickUpdate(const Vec2& dir) const {
+void GuiControls::JoystickUpdate(const Vec2& dir) {
     const Vec2 offset = Game::Instance ? Game::Instance->ControlsJoystickOffset : Vec2(0);
     DefaultSpriteUI->SetSpritePosition(
         GuiJoystickHat::Sprite,
@@ -255,7 +255,7 @@ void GuiControls::JoystickUpdate(const Vec2& dir) const {
              static_cast<float>(GuiJoystickHat::ScreenBottom()) + offset.y + dir.y));
 }
 
-void GuiControls::JoystickUp() const {
+void GuiControls::JoystickUp() {
     DefaultSpriteUI->HideSprite(GuiButtonSelect::SpriteJoystick);
     DefaultSpriteUI->SetSpritePosition(GuiJoystickHat::Sprite, StoredKnob());
 }
@@ -288,11 +288,11 @@ void GuiControls::ButtonUp(Name button) {
         GuiManager->PlayButtonSound();
 }
 
-engine::Routine GuiControls::ShowSprite(Sprite* sprite, float time) const {
+engine::Routine GuiControls::ShowSprite(Sprite* sprite, float time) {
     return DefaultSpriteUI->FadeInSprite(sprite, time);
 }
 
-engine::Routine GuiControls::DisappearSprite(Sprite* sprite, float time) const {
+engine::Routine GuiControls::DisappearSprite(Sprite* sprite, float time) {
     return DefaultSpriteUI->FadeOutSprite(sprite, time);
 }
 

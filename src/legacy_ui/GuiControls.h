@@ -42,33 +42,32 @@ public:
     /// Every control off screen at once, rings and pause button hidden.
     void Reset();
     void ResetControls();
-    void ShowForCustomize() const;
+    void ShowForCustomize();
     void HideAfterCustomize();
     void SwitchToUseMode();
     void SwitchToCombatMode();
     void SwitchToIngameMenu();
-    void JoystickDown() const;
+    void JoystickDown();
     /// `dir` is the knob's offset from its resting place, in pixels.
-    void JoystickUpdate(const engine::Vec2& dir) const;
-    void JoystickUp() const;
+    void JoystickUpdate(const engine::Vec2& dir);
+    void JoystickUp();
     void ButtonDown(PlayerControls::E_ButtonsName button);
     void ButtonUp(PlayerControls::E_ButtonsName button);
     void Step() {}
 
-    engine::Routine ShowSprite(Sprite* sprite, float time) const;
-    engine::Routine DisappearSprite(Sprite* sprite, float time) const;
+    engine::Routine ShowSprite(Sprite* sprite, float time);
+    engine::Routine DisappearSprite(Sprite* sprite, float time);
     /// Eases width and height towards finalWidth; `height` is not used.
     engine::Routine ChangeButtonSize(Sprite* sprite, float finalWidth, float height, float speed);
 
 private:
-    void Slide(Sprite* sprite, const engine::Vec2& to, float time = SlideTime,
-               float delay = 0) const;
+    void Slide(Sprite* sprite, const engine::Vec2& to, float time = SlideTime, float delay = 0);
     /// Past the left edge, at the element's own height on screen.
     static engine::Vec2 OffLeft(Sprite* sprite, int layoutBottom);
     /// Past the right edge.
     static engine::Vec2 OffRight(Sprite* sprite, int layoutBottom);
     void SlideOut(float time);
-    void HideRings(bool joystickToo) const;
+    void HideRings(bool joystickToo);
     static bool InUseMode();
     Sprite* RingOf(PlayerControls::E_ButtonsName button) const;
 };

@@ -53,11 +53,11 @@ float PulseFrame(Sprite* sprite, float progress, float speed, float scale, float
 
 }  // namespace
 
-void GuiHud::Run(engine::Routine routine) const {
+void GuiHud::Run(engine::Routine routine) {
     if (GuiManager) GuiManager->StartRoutine(std::move(routine));
 }
 
-void GuiHud::SetCell(Sprite* sprite, int uvLeft, int uvTop, int uvWidth, int uvHeight) const {
+void GuiHud::SetCell(Sprite* sprite, int uvLeft, int uvTop, int uvWidth, int uvHeight) {
     if (!sprite) return;
     sprite->SetLowerLeftUV(DefaultSpriteUI->PixelCoordToUVCoord(uvLeft, uvTop));
     sprite->SetUvDimensions(DefaultSpriteUI->PixelSpaceToUVSpace(uvWidth, uvHeight));
@@ -195,7 +195,7 @@ void GuiHud::Reset() {
     Hide();
 }
 
-void GuiHud::SetHealthPercent(float currentHealth, float maxHealth) const {
+void GuiHud::SetHealthPercent(float currentHealth, float maxHealth) {
     if (!On) return;
     using HB = GuiHealthBar;
     // The bar grows with the health level: half its length at the first, all of it at the third.
@@ -296,7 +296,7 @@ void GuiHud::ShowBloodSplash() {
     }
 }
 
-engine::Routine GuiHud::ShowNumbers(GuiNumbers* numbers, int from, int to, float time) const {
+engine::Routine GuiHud::ShowNumbers(GuiNumbers* numbers, int from, int to, float time) {
     const float step = (static_cast<float>(to) - static_cast<float>(from)) / time;
     const bool up = to > from;
     auto value = static_cast<float>(from);
@@ -345,11 +345,11 @@ engine::Routine GuiHud::BlinkComboMessage(Sprite* sprite, float scale, float spe
     SetHitsCount(Game::Instance ? Game::Instance->Hits() : 0, false);
 }
 
-engine::Routine GuiHud::ShowSprite(Sprite* sprite, float time) const {
+engine::Routine GuiHud::ShowSprite(Sprite* sprite, float time) {
     return DefaultSpriteUI->FadeInSprite(sprite, time);
 }
 
-engine::Routine GuiHud::DisappearSprite(Sprite* sprite, float time) const {
+engine::Routine GuiHud::DisappearSprite(Sprite* sprite, float time) {
     return DefaultSpriteUI->FadeOutSprite(sprite, time);
 }
 
@@ -390,7 +390,7 @@ engine::Routine GuiHud::ShowBlood(Vec2 position, int type) {
     }
 }
 
-engine::Routine GuiHud::_ShowSaving() const {
+engine::Routine GuiHud::_ShowSaving() {
     Sprite* saving = GuiSaving::Instance().Sprite;
     if (!saving) co_return;
     float alpha = 0;

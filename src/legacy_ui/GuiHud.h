@@ -60,7 +60,7 @@ public:
     void Hide();
     void Reset();
 
-    void SetHealthPercent(float currentHealth, float maxHealth) const;
+    void SetHealthPercent(float currentHealth, float maxHealth);
     void ShowComboProgress(const std::vector<E_AttackType>& steps);
     void ShowComboMessage(int comboIndex);
     void SetHitsCount(int hits, bool blink);
@@ -69,19 +69,19 @@ public:
     void ShowBloodSplash();
 
     // Timed routines, run on the manager.
-    engine::Routine ShowNumbers(GuiNumbers* numbers, int from, int to, float time) const;
+    engine::Routine ShowNumbers(GuiNumbers* numbers, int from, int to, float time);
     engine::Routine BlinkSprite(Sprite* sprite, float scale, float speed, int count,
                                 float decreaseScale, float basewidth, float baseHeight);
     engine::Routine BlinkComboMessage(Sprite* sprite, float scale, float speed, int count,
                                       float decreaseScale, float basewidth, float baseHeight);
-    engine::Routine ShowSprite(Sprite* sprite, float time) const;
-    engine::Routine DisappearSprite(Sprite* sprite, float time) const;
+    engine::Routine ShowSprite(Sprite* sprite, float time);
+    engine::Routine DisappearSprite(Sprite* sprite, float time);
     engine::Routine ShowBlood(engine::Vec2 position, int type);
-    engine::Routine _ShowSaving() const;
+    engine::Routine _ShowSaving();
 
 private:
-    void Run(engine::Routine routine) const;
-    void SetCell(Sprite* sprite, int uvLeft, int uvTop, int uvWidth, int uvHeight) const;
+    void Run(engine::Routine routine);
+    void SetCell(Sprite* sprite, int uvLeft, int uvTop, int uvWidth, int uvHeight);
     /// Fades in a hidden quad; a shown one is left as it is.
     void FadeInIfHidden(Sprite* sprite);
     void FadeOutIfShown(Sprite* sprite);

@@ -143,7 +143,7 @@ void GuiManager::SetFadeOut(float opacity) {
     if (Fade) Fade->SetColor(alphaColor);
 }
 
-void GuiManager::ShowMessage(E_HudMessageType kind) const {
+void GuiManager::ShowMessage(E_HudMessageType kind) {
     Sprite* quad = Message.MessageSprite;
     if (!quad || !DefaultSpriteUI) return;
     const GuiElementData* record = nullptr;
@@ -172,7 +172,7 @@ void GuiManager::ShowMessage(E_HudMessageType kind) const {
     DefaultSpriteUI->ShowSprite(quad);
 }
 
-void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) const {
+void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {
     if (!DefaultSpriteUI) return;
     const int places = static_cast<int>(DigitWeight.size());
     if (number == -1) {
@@ -194,7 +194,7 @@ void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) const {
     }
 }
 
-void GuiManager::ShowShop() const {
+void GuiManager::ShowShop() {
     if (!GuiShop->IsClosed() || !DefaultSpriteUI) return;
     if (Game::Instance && Game::Instance->GameState() == E_GameState::IngameMenu) return;
     GuiControls->Hide();
@@ -202,28 +202,28 @@ void GuiManager::ShowShop() const {
     GuiShop->Show();
 }
 
-void GuiManager::HideShop(bool saveResult) const {
+void GuiManager::HideShop(bool saveResult) {
     if (GuiShop->IsClosed()) return;
     GuiControls->Show();
     GuiHud->Show();
     GuiShop->Hide(saveResult);
 }
 
-void GuiManager::ShowShopInfo(bool showBuy, int index) const {
+void GuiManager::ShowShopInfo(bool showBuy, int index) {
     GuiShop->ShowShopInfo(showBuy, index);
 }
 
-void GuiManager::HideShopInfo(bool ok) const {
+void GuiManager::HideShopInfo(bool ok) {
     GuiShop->HideShopInfo(ok);
 }
 
-void GuiManager::ShowIngameMenu() const {
+void GuiManager::ShowIngameMenu() {
     GuiHud->Hide();
     GuiControls->Hide();
     IngameMenu->Show();
 }
 
-void GuiManager::HideIngameMenu() const {
+void GuiManager::HideIngameMenu() {
     GuiHud->Show();
     IngameMenu->Hide(true);
     GuiControls->Show();
@@ -239,65 +239,65 @@ void GuiManager::Reset() {
     GuiHud->Show();
 }
 
-void GuiManager::ShowControlsForCustomize(bool show) const {
+void GuiManager::ShowControlsForCustomize(bool show) {
     if (show)
         GuiControls->ShowForCustomize();
     else
         GuiControls->HideAfterCustomize();
 }
 
-void GuiManager::UpdateControlsForCustomize() const {
+void GuiManager::UpdateControlsForCustomize() {
     GuiControls->ShowForCustomize();
 }
 
-void GuiManager::SetHealthPercent(float current, float max) const {
+void GuiManager::SetHealthPercent(float current, float max) {
     GuiHud->SetHealthPercent(current, max);
 }
-void GuiManager::ShowComboProgress(const std::vector<E_AttackType>& steps) const {
+void GuiManager::ShowComboProgress(const std::vector<E_AttackType>& steps) {
     GuiHud->ShowComboProgress(steps);
 }
-void GuiManager::ShowComboMessage(int index) const {
+void GuiManager::ShowComboMessage(int index) {
     GuiHud->ShowComboMessage(index);
 }
-void GuiManager::SetHitsCount(int hits) const {
+void GuiManager::SetHitsCount(int hits) {
     GuiHud->SetHitsCount(hits, true);
 }
-void GuiManager::SetMoney(int oldMoney, int newMoney) const {
+void GuiManager::SetMoney(int oldMoney, int newMoney) {
     GuiHud->SetMoney(oldMoney, newMoney);
 }
-void GuiManager::ShowSaveProgress() const {
+void GuiManager::ShowSaveProgress() {
     GuiHud->ShowSaveProgress();
 }
-void GuiManager::ShowBloodSplash() const {
+void GuiManager::ShowBloodSplash() {
     GuiHud->ShowBloodSplash();
 }
 
-void GuiManager::SwitchToUseMode() const {
+void GuiManager::SwitchToUseMode() {
     GuiControls->SwitchToUseMode();
 }
-void GuiManager::SwitchToCombatMode() const {
+void GuiManager::SwitchToCombatMode() {
     GuiControls->SwitchToCombatMode();
 }
-void GuiManager::JoystickDown() const {
+void GuiManager::JoystickDown() {
     GuiControls->JoystickDown();
 }
-void GuiManager::JoystickUp() const {
+void GuiManager::JoystickUp() {
     GuiControls->JoystickUp();
 }
-void GuiManager::JoystickUpdate(const Vec2& direction) const {
+void GuiManager::JoystickUpdate(const Vec2& direction) {
     GuiControls->JoystickUpdate(direction);
 }
-void GuiManager::ButtonDown(PlayerControls::E_ButtonsName button) const {
+void GuiManager::ButtonDown(PlayerControls::E_ButtonsName button) {
     GuiControls->ButtonDown(button);
 }
-void GuiManager::ButtonUp(PlayerControls::E_ButtonsName button) const {
+void GuiManager::ButtonUp(PlayerControls::E_ButtonsName button) {
     GuiControls->ButtonUp(button);
 }
-void GuiManager::ResetControls() const {
+void GuiManager::ResetControls() {
     GuiControls->ResetControls();
 }
 
-void GuiManager::PlayButtonSound() const {
+void GuiManager::PlayButtonSound() {
     if (!Audio || !SoundDataManager::Instance) return;
     if (engine::SoundClip* click = SoundDataManager::Instance->ControlSound())
         Audio->PlayOneShot(click);

@@ -99,10 +99,10 @@ public:
     void Step() override;
     void AfterStep() override;
 
-    void ShowMessage(E_HudMessageType kind) const;
+    void ShowMessage(E_HudMessageType kind);
     /// Shows a non-negative number, at most `max`, with the digit sprites of `numbers`; -1
     /// hides the digits. `max` must fit the group's digits and stay at most 99999.
-    void ShowNumbers(GuiNumbers& numbers, int number, int max) const;
+    void ShowNumbers(GuiNumbers& numbers, int number, int max);
 
     // Fades: In goes towards clear, Out towards black; a fade starts from the current opacity.
     void FadeIn();
@@ -117,44 +117,44 @@ public:
     // Screen switching. The shop and the pause menu of the sprite interface draw themselves
     // over these; here the controls slide away and the HUD hides, and come back.
     /// Opens the shop unless it is open or opening, or the pause menu is up.
-    void ShowShop() const;
+    void ShowShop();
     /// Leaves the shop: `saveResult` keeps this visit's purchases, otherwise they are undone.
-    void HideShop(bool saveResult) const;
+    void HideShop(bool saveResult);
     /// The shop's buy dialog for shop button `index` (0 health, 1 sword, 2..7 the combos).
-    void ShowShopInfo(bool showBuy, int index) const;
+    void ShowShopInfo(bool showBuy, int index);
     /// Closes the dialog, buying when `ok` holds and the dialog offered it.
-    void HideShopInfo(bool ok) const;
-    void ShowIngameMenu() const;
-    void HideIngameMenu() const;
+    void HideShopInfo(bool ok);
+    void ShowIngameMenu();
+    void HideIngameMenu();
     /// Stops every slide and fade, puts controls and HUD back to their first state and
     /// shows them.
     void Reset();
-    void ShowControlsForCustomize(bool show) const;
-    void UpdateControlsForCustomize() const;
+    void ShowControlsForCustomize(bool show);
+    void UpdateControlsForCustomize();
 
     // The HUD.
-    void SetHealthPercent(float current, float max) const;
-    void ShowComboProgress(const std::vector<E_AttackType>& steps) const;
-    void ShowComboMessage(int index) const;
-    void SetHitsCount(int hits) const;
-    void SetMoney(int oldMoney, int newMoney) const;
-    void ShowSaveProgress() const;
-    void ShowBloodSplash() const;
+    void SetHealthPercent(float current, float max);
+    void ShowComboProgress(const std::vector<E_AttackType>& steps);
+    void ShowComboMessage(int index);
+    void SetHitsCount(int hits);
+    void SetMoney(int oldMoney, int newMoney);
+    void ShowSaveProgress();
+    void ShowBloodSplash();
 
     // The controls.
-    void SwitchToUseMode() const;
-    void SwitchToCombatMode() const;
-    void JoystickDown() const;
-    void JoystickUp() const;
-    void JoystickUpdate(const engine::Vec2& direction) const;
-    void ButtonDown(PlayerControls::E_ButtonsName button) const;
-    void ButtonUp(PlayerControls::E_ButtonsName button) const;
-    void ResetControls() const;
+    void SwitchToUseMode();
+    void SwitchToCombatMode();
+    void JoystickDown();
+    void JoystickUp();
+    void JoystickUpdate(const engine::Vec2& direction);
+    void ButtonDown(PlayerControls::E_ButtonsName button);
+    void ButtonUp(PlayerControls::E_ButtonsName button);
+    void ResetControls();
 
     void SetFPS(float /*fps*/) {}
     void ShowScoreTable() {}
     /// The click of the interface, once.
-    void PlayButtonSound() const;
+    void PlayButtonSound();
 
 private:
     void FadeStep();

@@ -201,11 +201,11 @@ void GuiShopCombo::Hide() {
     HideMoney();
 }
 
-void GuiShopCombo::HideMoney() const {
+void GuiShopCombo::HideMoney() {
     HideDigits(DefaultSpriteUI, Money.get());
 }
 
-void GuiShopCombo::SetColor(const engine::Color& color) const {
+void GuiShopCombo::SetColor(const engine::Color& color) {
     TintDigits(Money.get(), color);
 }
 
@@ -251,7 +251,7 @@ void GuiShopHealth::Setup(::GuiManager& manager) {
         Achievements::UnlockAchievement(GuiShop::FullHealthAchievement);
 }
 
-void GuiShopHealth::Show() const {
+void GuiShopHealth::Show() {
     Game* game = TheGame();
     ::Show(DefaultSpriteUI, SpriteB);
     ::Show(DefaultSpriteUI, SpriteC);
@@ -266,14 +266,14 @@ void GuiShopHealth::Show() const {
                   game->CouldBuyHealthLevel());
 }
 
-void GuiShopHealth::Hide() const {
+void GuiShopHealth::Hide() {
     ::Hide(DefaultSpriteUI, SpriteB);
     ::Hide(DefaultSpriteUI, SpriteC);
     HideDigits(DefaultSpriteUI, Level.get());
     HideDigits(DefaultSpriteUI, Money.get());
 }
 
-void GuiShopHealth::SetColor(const engine::Color& color) const {
+void GuiShopHealth::SetColor(const engine::Color& color) {
     TintDigits(Money.get(), color);
 }
 
@@ -302,7 +302,7 @@ void GuiShopSword::Setup(::GuiManager& manager) {
                       GuiSwordNumbers::ScreenWidth(), GuiSwordNumbers::ScreenHeight());
 }
 
-void GuiShopSword::Show() const {
+void GuiShopSword::Show() {
     Game* game = TheGame();
     ::Show(DefaultSpriteUI, SpriteB);
     ::Show(DefaultSpriteUI, SpriteC);
@@ -315,18 +315,18 @@ void GuiShopSword::Show() const {
         HideMoney();
 }
 
-void GuiShopSword::Hide() const {
+void GuiShopSword::Hide() {
     ::Hide(DefaultSpriteUI, SpriteB);
     ::Hide(DefaultSpriteUI, SpriteC);
     ::Hide(DefaultSpriteUI, SpriteL);
     HideMoney();
 }
 
-void GuiShopSword::HideMoney() const {
+void GuiShopSword::HideMoney() {
     HideDigits(DefaultSpriteUI, Money.get());
 }
 
-void GuiShopSword::SetColor(const engine::Color& color) const {
+void GuiShopSword::SetColor(const engine::Color& color) {
     TintDigits(Money.get(), color);
 }
 

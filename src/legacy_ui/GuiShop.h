@@ -61,8 +61,8 @@ public:
     void Setup(::GuiManager& manager, int comboIndex);
     void Show();
     void Hide();
-    void HideMoney() const;
-    void SetColor(const engine::Color& color) const;
+    void HideMoney();
+    void SetColor(const engine::Color& color);
     /// Each step icon shows X or O once bought, else the small lock.
     void UpdateComboProgress();
     /// The sword is not yet good enough for this combo.
@@ -83,9 +83,9 @@ public:
     ~GuiShopHealth();
 
     void Setup(::GuiManager& manager);
-    void Show() const;
-    void Hide() const;
-    void SetColor(const engine::Color& color) const;
+    void Show();
+    void Hide();
+    void SetColor(const engine::Color& color);
 };
 
 /// The sword button: button, caption and price; in survival runs a big lock instead.
@@ -102,10 +102,10 @@ public:
     ~GuiShopSword();
 
     void Setup(::GuiManager& manager);
-    void Show() const;
-    void Hide() const;
-    void HideMoney() const;
-    void SetColor(const engine::Color& color) const;
+    void Show();
+    void Hide();
+    void HideMoney();
+    void SetColor(const engine::Color& color);
 };
 
 /// The buy dialog: a shade over the shop, a panel, the button's caption, a picture of what the

@@ -68,7 +68,7 @@ void IngameMenu::Setup(::GuiManager& manager) {
     Hide(true);
 }
 
-void IngameMenu::ShowMainPage(bool shown) const {
+void IngameMenu::ShowMainPage(bool shown) {
     for (Sprite* s :
          {GuiInGameMenu::SpriteControls, GuiInGameMenu::SpriteResume, GuiInGameMenu::SpriteQuit}) {
         if (shown)
@@ -78,7 +78,7 @@ void IngameMenu::ShowMainPage(bool shown) const {
     }
 }
 
-void IngameMenu::ShowControlsPage(bool shown) const {
+void IngameMenu::ShowControlsPage(bool shown) {
     for (Sprite* s :
          {GuiInGameMenu::SpriteControlsOk, GuiInGameMenu::SpriteControlsCancel,
           GuiInGameMenu::SpriteControlsReset, GuiInGameMenu::SpriteControlsBackground}) {
@@ -211,7 +211,7 @@ void IngameMenu::HideControls(bool save) {
     }
 }
 
-void IngameMenu::ResetControls() const {
+void IngameMenu::ResetControls() {
     if (Game* game = Game::Instance) {
         game->ControlsButtonOffset = Vec2(0);
         game->ControlsJoystickOffset = Vec2(0);
@@ -219,7 +219,7 @@ void IngameMenu::ResetControls() const {
     GuiManager->UpdateControlsForCustomize();
 }
 
-void IngameMenu::Resume() const {
+void IngameMenu::Resume() {
     engine::Listener::SetVolume(1);
     SetStopped(false);
     GuiManager->HideIngameMenu();

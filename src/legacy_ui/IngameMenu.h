@@ -122,15 +122,15 @@ public:
 
     void ShowControls();
     void HideControls(bool save);
-    void ResetControls() const;
-    void Resume() const;
+    void ResetControls();
+    void Resume();
     void Quit();
 
 private:
     engine::Routine _Show();
     engine::Routine DoQuit();
-    void ShowMainPage(bool shown) const;
-    void ShowControlsPage(bool shown) const;
+    void ShowMainPage(bool shown);
+    void ShowControlsPage(bool shown);
 
     /// The opening routine while it waits; empty once the page is up.
     engine::RoutineId m_Opening{};

@@ -407,7 +407,7 @@ void MainMenu::GameCenterPlayerFailedToLog(const std::string& /*error*/) {
 void MainMenu::GameCenterPlayerLogOut() {
     if (MenuState == E_MenuState::MainMenu) Run(_ShowGameCenter());
 }
-void MainMenu::GameCenterNotSupported() const {
+void MainMenu::GameCenterNotSupported() {
     if (MenuState != E_MenuState::MainMenu) return;
     PlayClip(ALBackground, "AandL_out");
     PlayClip(GameCenter, "AandL_out");
@@ -415,7 +415,7 @@ void MainMenu::GameCenterNotSupported() const {
 
 // ---------------------------------------------------------------------------------- fades
 
-engine::Routine MainMenu::FadeInMusic(float speed) const {
+engine::Routine MainMenu::FadeInMusic(float speed) {
     if (!Music) co_return;
     Music->Play();
     float volume = 0;
@@ -427,7 +427,7 @@ engine::Routine MainMenu::FadeInMusic(float speed) const {
     }
 }
 
-engine::Routine MainMenu::FadeOutMusic(float speed) const {
+engine::Routine MainMenu::FadeOutMusic(float speed) {
     if (!Music) co_return;
     float volume = MaxMusicVolume;
     while (volume != 0) {
@@ -441,7 +441,7 @@ engine::Routine MainMenu::FadeOutMusic(float speed) const {
     }
 }
 
-engine::Routine MainMenu::FadeInLoading() const {
+engine::Routine MainMenu::FadeInLoading() {
     if (!Loading) co_return;
     Loading->SetActive(true);
     auto* renderer = Loading->GetInChildren<engine::Renderer>();

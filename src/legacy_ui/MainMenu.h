@@ -119,12 +119,12 @@ public:
     void GameCenterPlayerLog();
     void GameCenterPlayerFailedToLog(const std::string& error);
     void GameCenterPlayerLogOut();
-    void GameCenterNotSupported() const;
+    void GameCenterNotSupported();
     void FadeIn() { MenuState = E_MenuState::MainMenu; }
 
-    engine::Routine FadeInMusic(float speed) const;
-    engine::Routine FadeOutMusic(float speed) const;
-    engine::Routine FadeInLoading() const;
+    engine::Routine FadeInMusic(float speed);
+    engine::Routine FadeOutMusic(float speed);
+    engine::Routine FadeInLoading();
 
     /// The chapter buttons the chapters sub-menu shows: the unlocked missions, at most the slots.
     int ShownChapters() const;

@@ -56,7 +56,7 @@ void ScoreManager::OnCreate() {
     Audio = GetObject().Get<engine::AudioSource>();
 }
 
-Sprite* ScoreManager::AddRecord(const GuiElementData& record) const {
+Sprite* ScoreManager::AddRecord(const GuiElementData& record) {
     return DefaultSpriteUI->AddElement(
         At(record.ScreenLeft(), record.ScreenBottom()), static_cast<float>(record.ScreenWidth()),
         static_cast<float>(record.ScreenHeight()), Depth, record.UvLeft(), record.UvTop(),
@@ -64,7 +64,7 @@ Sprite* ScoreManager::AddRecord(const GuiElementData& record) const {
 }
 
 void ScoreManager::MakeDigits(GuiNumbers& numbers, int digits, Vec2 onesPlace, Vec2 size,
-                              int uvLeft, int uvTop, int uvWidth, int uvHeight) const {
+                              int uvLeft, int uvTop, int uvWidth, int uvHeight) {
     numbers.UvLeft = uvLeft;
     numbers.UvTop = uvTop;
     numbers.UvWidth = uvWidth;
@@ -151,7 +151,7 @@ void ScoreManager::AfterStep() {
     FadeStep();
 }
 
-void ScoreManager::ShowNumbers(GuiNumbers& numbers, int value, int maximum) const {
+void ScoreManager::ShowNumbers(GuiNumbers& numbers, int value, int maximum) {
     if (!DefaultSpriteUI) return;
     const int64_t v = std::min<int64_t>(std::llabs(static_cast<int64_t>(value)), maximum);
     int shown = 0;

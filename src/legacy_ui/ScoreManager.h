@@ -78,7 +78,7 @@ public:
 
     /// Shows |value|, at most `maximum`, with the group's digit sprites, only the digits it
     /// needs; a group with a minus sign shows it before the digits of a negative value.
-    void ShowNumbers(GuiNumbers& numbers, int value, int maximum) const;
+    void ShowNumbers(GuiNumbers& numbers, int value, int maximum);
 
     // Fades: In goes towards clear (to 0 unless told), Out towards black (to 1); without a
     // duration they take fadeDuration. A fade starts from the current opacity.
@@ -109,11 +109,11 @@ public:
     Sprite* Loading = nullptr;
 
 private:
-    Sprite* AddRecord(const GuiElementData& record) const;
+    Sprite* AddRecord(const GuiElementData& record);
     /// Makes the digit sprites of a group from its ones digit's place (higher digits one width
     /// further left each) and gives the group its cells.
     void MakeDigits(GuiNumbers& numbers, int digits, engine::Vec2 onesPlace, engine::Vec2 size,
-                    int uvLeft, int uvTop, int uvWidth, int uvHeight) const;
+                    int uvLeft, int uvTop, int uvWidth, int uvHeight);
     void FadeStep();
     void TestContinue();
 

@@ -6,6 +6,6 @@ bool SpriteButton::Hidden() const {
     return _sprite && _sprite->hidden();
 }
 
-void SpriteButton::SetHidden(bool hidden) const {
+void SpriteButton::SetHidden(bool hidden) {
     if (_sprite) _sprite->SetHidden(hidden);
 }

@@ -64,7 +64,7 @@ public:
     const engine::Vec2& LeftDown() const { return _LeftDown; }
     const engine::Vec2& RightUp() const { return _RightUp; }
     bool Hidden() const;
-    void SetHidden(bool hidden) const;
+    void SetHidden(bool hidden);
 };
 
 struct UiRect {

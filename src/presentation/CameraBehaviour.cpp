@@ -141,13 +141,13 @@ void CameraBehaviour::InterpolateScaleFovBack() {
     SetHeroInvulnerable(false);
 }
 
-void CameraBehaviour::ComboShake(int comboLevel) const {
+void CameraBehaviour::ComboShake(int comboLevel) {
     // Only three shakes exist; a level outside them shakes nothing.
     if (comboLevel < 0 || comboLevel >= static_cast<int>(ComboShakes.size())) return;
     PlayBlended(Animation, ComboShakes[comboLevel]);
 }
 
-void CameraBehaviour::BigInjuryShake() const {
+void CameraBehaviour::BigInjuryShake() {
     PlayBlended(Animation, "shakeInjury");
 }
 
@@ -162,7 +162,7 @@ void CameraBehaviour::PlayCameraAnim(const std::string& animName, bool overrideB
     }
 }
 
-void CameraBehaviour::Reset() const {
+void CameraBehaviour::Reset() {
     if (!Offset || !TargetTransform || !CameraTransform) return;
     const engine::Vec3 position = Offset->GetCameraPosition();
     CameraTransform->SetPosition(position);

@@ -56,13 +56,13 @@ public:
     void InterpolateScaleFovBack();
     void InterpolateBlur(float /*newBlur*/, float /*inTime*/) {}
     /// "shakeCombo1".."shakeCombo3" for combo level 0..2; nothing when the clip is absent.
-    void ComboShake(int comboLevel) const;
-    void BigInjuryShake() const;
+    void ComboShake(int comboLevel);
+    void BigInjuryShake();
     /// With `overrideBehaviour` the clip plays behind a HUD fade and stops the follow for its
     /// length; otherwise it is cross-faded in over 0.5 s. Nothing when the clip is absent.
     void PlayCameraAnim(const std::string& animName, bool overrideBehaviour, bool fade);
     /// Snaps the rig to the camera point without easing.
-    void Reset() const;
+    void Reset();
     /// Resumes the follow at once from `pos`, looking at `lookAt` (after a teleport).
     void Activate(const engine::Vec3& pos, const engine::Vec3& lookAt);
 

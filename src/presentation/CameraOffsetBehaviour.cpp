@@ -53,7 +53,7 @@ engine::Vec3 CameraOffsetBehaviour::GetCameraPosition() const {
     return OffsetShare * offset + MyTransform->Position();
 }
 
-void CameraOffsetBehaviour::Activate(const engine::Transform& t) const {
+void CameraOffsetBehaviour::Activate(const engine::Transform& t) {
     if (OffsetTransform) {
         engine::Tween::Stop(*OffsetTransform);
         OffsetTransform->SetPosition(t.Rotation() * DefaultOffset);

@@ -27,7 +27,7 @@ public:
     /// The point the rig eases towards: the hero's position plus 0.9 of the offset.
     engine::Vec3 GetCameraPosition() const;
     /// At a spawn: the default offset turned by `t`, and the rig snapped to it.
-    void Activate(const engine::Transform& t) const;
+    void Activate(const engine::Transform& t);
     void Deactivate() {}
 };
 

@@ -160,7 +160,7 @@ void Sprite::SetBuffers(std::vector<engine::Vec3>* v, std::vector<engine::Vec2>*
     UVs = uv;
 }
 
-void Sprite::Transform() const {
+void Sprite::Transform() {
     if (clientTransform && meshVerts) {
         auto& verts = *meshVerts;
         verts[mv1] = clientTransform->TransformPoint(v1);
@@ -171,7 +171,7 @@ void Sprite::Transform() const {
     if (m_manager) m_manager->vertsChanged = true;
 }
 
-void Sprite::TransformBillboarded(const engine::Transform& t) const {
+void Sprite::TransformBillboarded(const engine::Transform& t) {
     if (!clientTransform || !meshVerts) return;
     const engine::Vec3 pos = clientTransform->Position();
     const engine::Quat turn = engine::math::Inverse(t.Rotation());

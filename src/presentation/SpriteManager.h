@@ -105,9 +105,9 @@ public:
     void SetWidthHeightXY(float w, float h);
     void SetBuffers(std::vector<engine::Vec3>* v, std::vector<engine::Vec2>* uv);
     /// Mesh vertices = the client's transform applied to the corners.
-    void Transform() const;
+    void Transform();
     /// Places the corners by the inverse of `t`'s rotation around the client's position.
-    void TransformBillboarded(const engine::Transform& t) const;
+    void TransformBillboarded(const engine::Transform& t);
     /// As Transform, then drops the quad onto the ground (layer 10) within 5 units below.
     void TransformToGround();
 

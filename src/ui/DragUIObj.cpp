@@ -30,7 +30,7 @@ void DragUIObj::OnEndDrag(const engine::PointerData& pointer) {
     SetDraggedPosition(pointer);
 }
 
-void DragUIObj::SetDraggedPosition(const engine::PointerData& pointer) const {
+void DragUIObj::SetDraggedPosition(const engine::PointerData& pointer) {
     engine::Vec3 point;
     if (m_rt && engine::ScreenPointToWorldPointInRectangle(*m_rt, pointer.position,
                                                            pointer.pressCamera, point))

@@ -26,5 +26,5 @@ public:
 
 private:
     /// Moves the element under the pointer (plus the offset), when the point can be found.
-    void SetDraggedPosition(const engine::PointerData& pointer) const;
+    void SetDraggedPosition(const engine::PointerData& pointer);
 };

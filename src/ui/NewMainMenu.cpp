@@ -148,11 +148,11 @@ void NewMainMenu::BeginGame() {
         Game::Instance->StartNewGame(difficulty);
 }
 
-void NewMainMenu::ShowAsk() const {
+void NewMainMenu::ShowAsk() {
     Show(ask, true);
 }
 
-void NewMainMenu::CloseAsk() const {
+void NewMainMenu::CloseAsk() {
     Show(ask, false);
 }
 
@@ -185,12 +185,12 @@ void NewMainMenu::DoSelect(int difficulty) {
         Game::Instance->StartChapterMode(nowSelect, d);
 }
 
-void NewMainMenu::CloseBegin2() const {
+void NewMainMenu::CloseBegin2() {
     Show(begin2, false);
     Show(select, true);
 }
 
-void NewMainMenu::BackToMain() const {
+void NewMainMenu::BackToMain() {
     Show(main, true);
     Show(begin, false);
     Show(select, false);
@@ -220,7 +220,7 @@ void NewMainMenu::StartResumeDojo() {
     if (Game::Instance) Game::Instance->ResumeSurvivalMode();
 }
 
-void NewMainMenu::CloseDojoAsk() const {
+void NewMainMenu::CloseDojoAsk() {
     Show(dojoAsk, false);
 }
 
@@ -239,7 +239,7 @@ void NewMainMenu::FadeIn() {
     MenuState = E_MenuState::MainMenu;
 }
 
-engine::Routine NewMainMenu::FadeInMusic(float speed) const {
+engine::Routine NewMainMenu::FadeInMusic(float speed) {
     if (!Music) co_return;
     float volume = 0;
     Music->SetVolume(volume);

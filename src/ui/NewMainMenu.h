@@ -78,23 +78,23 @@ public:
     /// Difficulty 1 to 4; asks first when a story run has been started before.
     void Begin(int difficulty);
     void BeginGame();
-    void ShowAsk() const;
-    void CloseAsk() const;
+    void ShowAsk();
+    void CloseAsk();
     void Resume();
 
     // --- chapters ---
     void ShowSelect();
     void Select(int chapter);
     void DoSelect(int difficulty);
-    void CloseBegin2() const;
-    void BackToMain() const;
+    void CloseBegin2();
+    void BackToMain();
 
     // --- dojo ---
     /// Offers the choice only while a survival run can be resumed; else starts a new one.
     void OpenDojo();
     void StartNewDojo();
     void StartResumeDojo();
-    void CloseDojoAsk() const;
+    void CloseDojoAsk();
 
     /// Cycles "ch", "hk", "en" and reloads the menu in the new language.
     void ChangeLanguage();
@@ -102,7 +102,7 @@ public:
     void QuitGame();
     void FadeIn();
 
-    engine::Routine FadeInMusic(float speed) const;
+    engine::Routine FadeInMusic(float speed);
     engine::Routine FadeOutMusic(float speed);
 
     /// The difficulty of button number 1 to 4, or false for any other number.

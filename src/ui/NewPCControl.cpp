@@ -69,7 +69,7 @@ void NewPCControl::SetData() {
     }
 }
 
-void NewPCControl::SetChuPing() const {
+void NewPCControl::SetChuPing() {
     const bool on = TouchOptionOn();
     VornixManage& texts = VornixManage::GetInstance();
     if (touch)
@@ -78,7 +78,7 @@ void NewPCControl::SetChuPing() const {
     if (cpSet) cpSet->SetActive(on);
 }
 
-void NewPCControl::ChangeChuPing() const {
+void NewPCControl::ChangeChuPing() {
     engine::Preferences::SetInt(TouchOptionKey, TouchOptionOn() ? 0 : 1);
     SetChuPing();
 }

@@ -60,8 +60,8 @@ public:
 
     /// Fills every caption from the current bindings and the touch option.
     void SetData();
-    void SetChuPing() const;
-    void ChangeChuPing() const;
+    void SetChuPing();
+    void ChangeChuPing();
     /// Asks for the key of `action` ("up", "ax"...).
     void ChangeBtn(const std::string& action);
     /// Binds `key` to the action being asked for, taking it from any action that had it.

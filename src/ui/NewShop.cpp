@@ -144,12 +144,12 @@ void NewShopItem::SetComboData(int combo) {
     }
 }
 
-void NewShopItem::SetMoneyColor() const {
+void NewShopItem::SetMoneyColor() {
     if (money) money->Color = canBuy ? Affordable : Unaffordable;
     if (buyButton) buyButton->Interactable = canBuy;
 }
 
-void NewShopItem::Buy() const {
+void NewShopItem::Buy() {
     if (!canBuy) return;
     if (NewShop* shop = HudShop()) shop->ShowAsk(index);
 }
@@ -208,7 +208,7 @@ void NewShop::Buy() {
     (shop ? shop : this)->Refresh();
 }
 
-void NewShop::CloseAsk() const {
+void NewShop::CloseAsk() {
     ::Show(ask, false);
 }
 

@@ -61,9 +61,9 @@ public:
     void SetSword();
     /// Shows combo `combo` of the hero: locked by the sword level, at its top, or with a price.
     void SetComboData(int combo);
-    void SetMoneyColor() const;
+    void SetMoneyColor();
     /// Asks the HUD's shop to confirm this row's next level; nothing when it cannot be bought.
-    void Buy() const;
+    void Buy();
 
 private:
     /// The level caption ("level" with `level`), the price group or the top mark.
@@ -94,7 +94,7 @@ public:
     void ShowAsk(int index);
     /// Buys the upgrade being confirmed, closes the confirm panel and refreshes the rows.
     void Buy();
-    void CloseAsk() const;
+    void CloseAsk();
     /// Hides the panel and gives the game back. Time is left stopped: the camera rig writes its
     /// own time scale after every frame while the game is played, which ends the pause.
     void Close();

@@ -121,7 +121,7 @@ void NewUIManager::FadeStep() {
     if (fadeImg) fadeImg->Color = alphaColor;
 }
 
-void NewUIManager::ShowMessage(E_HudMessageType type) const {
+void NewUIManager::ShowMessage(E_HudMessageType type) {
     if (type == E_HudMessageType::E_NONE) {
         Show(messageObj, false);
         return;
@@ -132,7 +132,7 @@ void NewUIManager::ShowMessage(E_HudMessageType type) const {
             "message_" + std::to_string(static_cast<int>(type))));
 }
 
-void NewUIManager::SetHealthPercent(float currentHealth, float maxHealth) const {
+void NewUIManager::SetHealthPercent(float currentHealth, float maxHealth) {
     if (hpScrollbar) hpScrollbar->SetSize(currentHealth / 100);
     if (maxHpScrollbar) maxHpScrollbar->SetSize(maxHealth / 100);
 }
@@ -144,11 +144,11 @@ void NewUIManager::SetMoney(int oldValue, int newValue) {
         ShowMoney(std::min(newValue, MaxShownMoney));
 }
 
-void NewUIManager::ShowMoney(int num) const {
+void NewUIManager::ShowMoney(int num) {
     if (money) money->SetText(std::to_string(num));
 }
 
-engine::Routine NewUIManager::ShowNumbers(int from, int to, float time) const {
+engine::Routine NewUIManager::ShowNumbers(int from, int to, float time) {
     const float step = static_cast<float>(to - from) / time;  // per second
     const int end = std::min(to, MaxShownMoney);
     const bool up = to > from;
@@ -197,7 +197,7 @@ void NewUIManager::ShowComboMessage(int comboIndex) {
     anim->Play("combomessageanim");
 }
 
-void NewUIManager::SetHitsCount(int hits) const {
+void NewUIManager::SetHitsCount(int hits) {
     Show(hitObj, true);
     if (hits == 0) {
         if (hitAnim) hitAnim->Play("hitsendanim");
@@ -210,7 +210,7 @@ void NewUIManager::SetHitsCount(int hits) const {
     Replay(hitAnim, "hitsanim");
 }
 
-void NewUIManager::ShowSaveProgress() const {
+void NewUIManager::ShowSaveProgress() {
     ShowAnimator(save);
     Replay(save, "saveanim");
 }
@@ -242,7 +242,7 @@ void NewUIManager::ShowBloodSplash() {
     }
 }
 
-void NewUIManager::PlayButtonSound() const {
+void NewUIManager::PlayButtonSound() {
     if (!Audio || !SoundDataManager::Instance) return;
     if (auto* clip = SoundDataManager::Instance->ControlSound()) Audio->PlayOneShot(clip);
 }

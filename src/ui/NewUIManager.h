@@ -105,20 +105,20 @@ public:
     void FadeIn(float duration, float to);
     /// Fades the screen towards opaque (callers pass 1) over `duration` seconds.
     void FadeOut(float duration, float to);
-    void ShowMessage(E_HudMessageType type) const;
+    void ShowMessage(E_HudMessageType type);
     /// Points where 100 fills a bar.
-    void SetHealthPercent(float currentHealth, float maxHealth) const;
+    void SetHealthPercent(float currentHealth, float maxHealth);
     /// Counts from `oldValue` to `newValue` over 0.3 s, or shows `newValue` at once when it is
     /// 0 or unchanged.
     void SetMoney(int oldValue, int newValue);
-    void ShowMoney(int num) const;
+    void ShowMoney(int num);
     void ShowComboProgress(const std::vector<E_AttackType>& steps);
     void ShowComboMessage(int comboIndex);
     /// Shows the hit counter; 0 plays its end animation and leaves the number.
-    void SetHitsCount(int hits) const;
-    void ShowSaveProgress() const;
+    void SetHitsCount(int hits);
+    void ShowSaveProgress();
     void ShowBloodSplash();
-    void PlayButtonSound() const;
+    void PlayButtonSound();
     void SwitchToUseMode() { isUse = true; }
     void SwitchToCombatMode() { isUse = false; }
     void ShowShopInfo(bool /*showBuy*/, int /*index*/) {}
@@ -129,27 +129,27 @@ public:
     // --- input, pause panel and control settings ---
     /// Hands the movement keys to the hero as a stick vector; true when a key moved it.
     bool KeyBoard();
-    void AtkX() const;
+    void AtkX();
     void AtkO();
     void Roll();
     void Use();
-    void ShowIngameMenu() const;
-    void HideIngameMenu() const;
-    void DoQuit() const;
+    void ShowIngameMenu();
+    void HideIngameMenu();
+    void DoQuit();
     void SetPhoneBtn();
-    void SetPhone() const;
-    void SetJoyWH() const;
-    void SetPhoneJoyMove() const;
-    void OpenPhoneControl() const;
-    void ShowPCControls() const;
+    void SetPhone();
+    void SetJoyWH();
+    void SetPhoneJoyMove();
+    void OpenPhoneControl();
+    void ShowPCControls();
     void ClosePhoneControl();
-    void HidePCControls() const;
+    void HidePCControls();
     /// Opens the key-binding panel over the pause panel, with its captions filled in.
-    void OpenKeyBinding() const;
+    void OpenKeyBinding();
 
     // --- shop ---
-    void ShowShop() const;
-    void HideShop(bool saveResult) const;
+    void ShowShop();
+    void HideShop(bool saveResult);
 
 private:
     /// The operations that scene data binds buttons and toggles to.
@@ -158,7 +158,7 @@ private:
     void Escape();
     /// One frame of the fade.
     void FadeStep();
-    engine::Routine ShowNumbers(int from, int to, float time) const;
+    engine::Routine ShowNumbers(int from, int to, float time);
 };
 
 /// A spawned blood splash: turns its picture at random, plays "bloodanim" and removes itself

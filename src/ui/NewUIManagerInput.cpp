@@ -137,7 +137,7 @@ void NewUIManager::Escape() {
     }
 }
 
-void NewUIManager::AtkX() const {
+void NewUIManager::AtkX() {
     if (!Player::Instance) return;
     if (isUse)
         Player::Instance->CreateOrderUse();
@@ -159,19 +159,19 @@ void NewUIManager::Use() {
 
 // ------------------------------------------------------------------------------------ pause panel
 
-void NewUIManager::ShowIngameMenu() const {
+void NewUIManager::ShowIngameMenu() {
     Show(ingame, true);
     engine::Time::SetScale(0);
     if (Game::Instance) Game::Instance->SetGameState(E_GameState::IngameMenu);
 }
 
-void NewUIManager::HideIngameMenu() const {
+void NewUIManager::HideIngameMenu() {
     Show(ingame, false);
     engine::Time::SetScale(1);
     if (Game::Instance) Game::Instance->SetGameState(E_GameState::Game);
 }
 
-void NewUIManager::DoQuit() const {
+void NewUIManager::DoQuit() {
     engine::Time::SetScale(1);
     Show(ingame, false);
     if (Mission* mission = Mission::Instance) {
@@ -181,14 +181,14 @@ void NewUIManager::DoQuit() const {
     if (Game::Instance) Game::Instance->LoadMainMenu();
 }
 
-void NewUIManager::OpenKeyBinding() const {
+void NewUIManager::OpenKeyBinding() {
     Show(ingame, false);
     if (!pcControl) return;
     pcControl->GetObject().SetActive(true);
     pcControl->SetData();
 }
 
-void NewUIManager::HidePCControls() const {
+void NewUIManager::HidePCControls() {
     if (pcControl) pcControl->GetObject().SetActive(false);
     Show(ingame, true);
 }
@@ -204,11 +204,11 @@ void NewUIManager::SetPhoneBtn() {
         if (allPhoneCBtn[i]) allPhoneCBtn[i]->SetLocalPosition(StoredButtonPosition(i));
 }
 
-void NewUIManager::SetPhone() const {
+void NewUIManager::SetPhone() {
     Show(phone, true);
 }
 
-void NewUIManager::SetJoyWH() const {
+void NewUIManager::SetJoyWH() {
     if (!joystackCc) return;
     auto* area = joystackCc->GetObject().Get<engine::Widget>();
     if (!area) return;
@@ -216,7 +216,7 @@ void NewUIManager::SetJoyWH() const {
     area->SetRectSize(floating ? FloatingStickArea : FixedStickArea);
 }
 
-void NewUIManager::SetPhoneJoyMove() const {
+void NewUIManager::SetPhoneJoyMove() {
     const bool fixed = joyMove && joyMove->IsOn();
     engine::Log::Info("isOn : {}", fixed ? "True" : "False");
     engine::Preferences::SetInt(FloatingStickKey, fixed ? 0 : 1);
@@ -224,14 +224,14 @@ void NewUIManager::SetPhoneJoyMove() const {
     SetJoyWH();
 }
 
-void NewUIManager::OpenPhoneControl() const {
+void NewUIManager::OpenPhoneControl() {
     Show(all, false);
     if (!phoneControl) return;
     phoneControl->GetObject().SetActive(true);
     phoneControl->Init();
 }
 
-void NewUIManager::ShowPCControls() const {
+void NewUIManager::ShowPCControls() {
     OpenPhoneControl();
 }
 
@@ -246,13 +246,13 @@ void NewUIManager::ClosePhoneControl() {
 
 // ------------------------------------------------------------------------------------------ shop
 
-void NewUIManager::ShowShop() const {
+void NewUIManager::ShowShop() {
     if (!shop) return;
     shop->GetObject().SetActive(true);
     shop->Show();
 }
 
-void NewUIManager::HideShop(bool /*saveResult*/) const {
+void NewUIManager::HideShop(bool /*saveResult*/) {
     if (shop) shop->GetObject().SetActive(false);
     // The time scale is left alone: the camera rig writes its own once the state is Game again.
     if (Game::Instance) Game::Instance->SetGameState(E_GameState::Game);

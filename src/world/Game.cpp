@@ -384,7 +384,7 @@ void Game::LoadControls() {
                               Prefs::GetFloat("ControlsJoystickOffsetY", 0)};
 }
 
-void Game::SaveControls() const {
+void Game::SaveControls() {
     Prefs::SetFloat("ControlsButtonOffsetX", ControlsButtonOffset.x);
     Prefs::SetFloat("ControlsButtonOffsetY", ControlsButtonOffset.y);
     Prefs::SetFloat("ControlsJoystickOffsetX", ControlsJoystickOffset.x);

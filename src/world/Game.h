@@ -139,7 +139,7 @@ public:
     void LoadStatistics();
     void SaveStatistics();
     void LoadControls();
-    void SaveControls() const;
+    void SaveControls();
     void CleatControls();
 
     bool FirstTimePlayer() const;

@@ -28,7 +28,7 @@ void GameZone::Start() {
     ShowExit(false);
 }
 
-void GameZone::ShowExit(bool show) const {
+void GameZone::ShowExit(bool show) {
     if (LoadNextLevel) LoadNextLevel->GetObject().SetActive(show);
 }
 

@@ -54,7 +54,7 @@ public:
     void EnableAllActiveInteraction(bool enable);
 
 private:
-    void ShowExit(bool show) const;
+    void ShowExit(bool show);
     /// No fight left: the exit shows, or the next zone opens and the hero is healed.
     void OnAllFightsOver();
 };

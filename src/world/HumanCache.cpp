@@ -126,11 +126,11 @@ void LiveHumanCache::Init() {
     }
 }
 
-engine::Object* LiveHumanCache::Get() const {
+engine::Object* LiveHumanCache::Get() {
     return TakeFirstFree(Cache);
 }
 
-bool LiveHumanCache::Return(engine::Object* human) const {
+bool LiveHumanCache::Return(engine::Object* human) {
     if (!Holds(Cache, human) || !Mission::Instance) return false;
     Mission::Instance->HideLater(human, kReturnDelaySeconds);
     return true;

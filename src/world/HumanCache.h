@@ -32,9 +32,9 @@ struct LiveHumanCache {
 
     void Init();
     /// The first free enemy, active, parked out of sight; null when all are in use.
-    engine::Object* Get() const;
+    engine::Object* Get();
     /// True when `human` is one of this pool's; it then becomes free after a short delay.
-    bool Return(engine::Object* human) const;
+    bool Return(engine::Object* human);
 };
 
 /// The corpse pieces of one enemy kind, one list per way of being cut down.

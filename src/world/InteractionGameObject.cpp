@@ -71,7 +71,7 @@ void InteractionGameObject::OnInteractionStart() {
     SetAll(ObjectsToShow, true);
 }
 
-void InteractionGameObject::OnInteractionEnd() const {
+void InteractionGameObject::OnInteractionEnd() {
     SetAll(ObjectsToHide, false);
 }
 

@@ -51,7 +51,7 @@ public:
 
 protected:
     void OnInteractionStart();
-    void OnInteractionEnd() const;
+    void OnInteractionEnd();
     /// The clip player of `target`, set to play once.
     static engine::Animation* TakeClipPlayer(engine::Object* target);
 };

@@ -23,7 +23,7 @@ void LoadNextLevel::OnTriggerEnter(engine::Collider& other) {
     StartRoutine(Load(), "Load");
 }
 
-engine::Routine LoadNextLevel::Load() const {
+engine::Routine LoadNextLevel::Load() {
     co_await engine::Seconds(Delay * 0.5f);
     if (LastMission && Game::Instance && Game::Instance->GameType() == E_GameType::SinglePlayer)
         Game::Instance->Save_Clear();

@@ -21,7 +21,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    engine::Routine Load() const;
+    engine::Routine Load();
 };
 
 /// Only logs, before its first frame; kept for the scenes that hold it.

@@ -77,7 +77,7 @@ void Mission::Start() {
     Invoke("PrepareForStart", kPrepareDelaySeconds, [this] { PrepareForStart(); });
 }
 
-void Mission::ActivateHeroAtCheckpoint() const {
+void Mission::ActivateHeroAtCheckpoint() {
     Agent* hero = HeroAgent();
     if (!hero) return;
     engine::Transform* spawn = nullptr;
@@ -171,7 +171,7 @@ void Mission::SetNewMusic(engine::SoundClip* clip, float volume, float fadeOutTi
 }
 
 engine::Routine Mission::FadeOutInMusic(engine::SoundClip* clip, float musicVolume,
-                                        float fadeOutTime, float fadeIntime) const {
+                                        float fadeOutTime, float fadeIntime) {
     if (!Music) co_return;
     if (Music->IsPlaying()) {
         // A time of 0 (or less, which would never reach silence) cuts the music at once.
@@ -207,7 +207,7 @@ engine::Routine Mission::FadeOutInMusic(engine::SoundClip* clip, float musicVolu
     }
 }
 
-engine::Routine Mission::FadeOutMusic(float time) const {
+engine::Routine Mission::FadeOutMusic(float time) {
     if (!Music) co_return;
     if (time <= 0) {
         Music->SetVolume(0);

@@ -57,7 +57,7 @@ public:
     void LockPrevGameZone();
     void SetNewMusic(engine::SoundClip* clip, float volume, float fadeOutTime, float fadeIntime);
     /// A routine to start on the controller: ends the music.
-    engine::Routine FadeOutMusic(float time) const;
+    engine::Routine FadeOutMusic(float time);
 
     // --- the pools ---
     /// A free enemy of that kind from the first pool of the kind, sent "Activate" with `t`.
@@ -77,8 +77,8 @@ private:
     engine::Routine LoadLastSave();
     engine::Routine EndOfSurvivalMode(float delay);
     engine::Routine FadeOutInMusic(engine::SoundClip* clip, float musicVolume, float fadeOutTime,
-                                   float fadeIntime) const;
+                                   float fadeIntime);
     /// Sends "Activate" with the current zone's player spawn to the hero.
-    void ActivateHeroAtCheckpoint() const;
+    void ActivateHeroAtCheckpoint();
     void PlayCalmMusic();
 };

@@ -87,6 +87,6 @@ engine::Routine PadLock::Hide() {
     if (HideWhenUnlock) GetObject().SetActive(false);
 }
 
-void PadLock::CollisionOff() const {
+void PadLock::CollisionOff() {
     if (Collision) Collision->SetActive(false);
 }

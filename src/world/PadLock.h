@@ -36,7 +36,7 @@ public:
     void Unlock();
     /// Open and hidden at once, with no clip or sound; a pending opening is dropped.
     void Reset();
-    void CollisionOff() const;
+    void CollisionOff();
 
 private:
     engine::Routine Hide();

@@ -36,7 +36,7 @@ void SpawnZone::OnCreate() {
     MyGameZone = parent ? parent->GetObject().Get<GameZone>() : nullptr;
 }
 
-void SpawnZone::Enable() const {
+void SpawnZone::Enable() {
     if (LockIn) LockIn->Unlock();
     if (LockOut) LockOut->Unlock();
 }

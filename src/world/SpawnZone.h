@@ -63,7 +63,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
     /// Opens both gates.
-    void Enable() const;
+    void Enable();
     /// Waiting again, its spawners stopped and its gates reset.
     void Restart();
     bool IsActive() const { return !EnemiesAlive.empty(); }

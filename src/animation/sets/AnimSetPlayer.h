@@ -32,7 +32,7 @@ public:
     const char* GetInjuryAnim(E_WeaponType weapon, E_DamageType type) override;
     const char* GetDeathAnim(E_WeaponType weapon, E_DamageType type) override;
     /// The finishing blow; nothing asks for it this way.
-    AnimAttackData* GetFatalityAttack() const { return AttackKnockdown.get(); }
+    AnimAttackData* GetFatalityAttack() { return AttackKnockdown.get(); }
 
     /// The combo blows by index; empty until the set is created.
     std::array<std::unique_ptr<AnimAttackData>, AttackCount> AttackData;

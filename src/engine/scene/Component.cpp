@@ -30,13 +30,13 @@ RoutineId Component::StartRoutine(Routine routine, std::string name) {
     return GetWorld().GetScheduler().Start(*this, std::move(routine), std::move(name));
 }
 
-void Component::StopRoutine(std::string_view name) const {
+void Component::StopRoutine(std::string_view name) {
     GetWorld().GetScheduler().StopNamed(*this, name);
 }
-void Component::StopRoutine(RoutineId id) const {
+void Component::StopRoutine(RoutineId id) {
     GetWorld().GetScheduler().StopId(id);
 }
-void Component::StopAllRoutines() const {
+void Component::StopAllRoutines() {
     GetWorld().GetScheduler().StopAll(*this);
 }
 int Component::RoutineCount() const {
@@ -52,10 +52,10 @@ void Component::InvokeRepeating(std::string name, float seconds, float interval,
     GetWorld().GetScheduler().Invoke(*this, std::move(name), seconds, interval, std::move(fn));
 }
 
-void Component::CancelInvoke(std::string_view name) const {
+void Component::CancelInvoke(std::string_view name) {
     GetWorld().GetScheduler().Cancel(*this, name);
 }
-void Component::CancelInvoke() const {
+void Component::CancelInvoke() {
     GetWorld().GetScheduler().CancelAll(*this);
 }
 bool Component::IsInvoking(std::string_view name) const {

@@ -64,9 +64,9 @@ public:
     // --- routines ---
     /// Starts `routine`, which runs at once up to its first wait. A name lets StopRoutine find it.
     RoutineId StartRoutine(Routine routine, std::string name = {});
-    void StopRoutine(std::string_view name) const;
-    void StopRoutine(RoutineId id) const;
-    void StopAllRoutines() const;
+    void StopRoutine(std::string_view name);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
     int RoutineCount() const;
 
     // --- delayed calls ---
@@ -74,8 +74,8 @@ public:
     void Invoke(std::string name, float seconds, std::function<void()> fn);
     /// The same, then again every `interval` seconds until cancelled.
     void InvokeRepeating(std::string name, float seconds, float interval, std::function<void()> fn);
-    void CancelInvoke(std::string_view name) const;
-    void CancelInvoke() const;
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
 protected:

@@ -28,7 +28,7 @@ void Scrollbar::SetValue(float value) {
     UpdateHandle();
 }
 
-void Scrollbar::UpdateHandle() const {
+void Scrollbar::UpdateHandle() {
     if (!Handle) return;
     const float start = value_ * (1 - size_);
     float from = start, to = start + size_;

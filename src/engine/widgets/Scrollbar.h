@@ -40,7 +40,7 @@ public:
     void SetValue(float value);
 
     /// Places the handle (the widgets do it every frame too).
-    void UpdateHandle() const;
+    void UpdateHandle();
 
 protected:
     void Loaded() override;

@@ -39,7 +39,7 @@ void Toggle::OnPointerClick(const PointerData&) {
     if (Interactable) SetIsOn(!isOn_);
 }
 
-void Toggle::ShowGraphic() const {
+void Toggle::ShowGraphic() {
     if (Graphic) Graphic->SetEnabled(isOn_);
 }
 

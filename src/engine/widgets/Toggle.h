@@ -32,7 +32,7 @@ protected:
     void Loaded() override;
 
 private:
-    void ShowGraphic() const;
+    void ShowGraphic();
     bool isOn_ = true;
 };
 
