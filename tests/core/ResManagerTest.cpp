@@ -30,7 +30,11 @@ TEST_F(ResManagerTest, LoadLooksUpThePathInLowerCase) {
 }
 
 TEST_F(ResManagerTest, MissingResourceGivesNullWithoutAnError) {
-    int problems = engine::Log::ProblemCount();
+    int problems = 0;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view) {
+        if (level != engine::LogLevel::Info) ++problems;
+    });
     EXPECT_EQ(ResManager::GetInstance().Load<engine::TextAsset>("Prefab/Blood9"), nullptr);
-    EXPECT_EQ(engine::Log::ProblemCount(), problems);
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(problems, 0);
 }

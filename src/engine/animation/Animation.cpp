@@ -23,15 +23,6 @@ const std::string& AnimationState::Name() const {
     return clip_ ? clip_->Name() : NoName;
 }
 
-float AnimationState::NormalizedTime() const {
-    float length = Length();
-    return length > 0 ? Time / length : 0;
-}
-
-void AnimationState::SetNormalizedTime(float t) {
-    Time = t * Length();
-}
-
 void AnimationState::FadeTo(float target, float seconds, bool stopAtZero) {
     target = math::Clamp01(target);
     stopAtZero_ = stopAtZero && target == 0;

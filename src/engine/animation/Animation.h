@@ -65,9 +65,6 @@ public:
     const AnimationClip* Clip() const { return clip_; }
     /// Seconds of the clip, whatever the speed; 0 without a clip.
     float Length() const { return clip_ ? clip_->Length() : 0; }
-    /// Time / Length: 0.5 halfway through the first run; beyond 1 after a loop. 0 for length 0.
-    float NormalizedTime() const;
-    void SetNormalizedTime(float t);
     /// Playing: enabled, not waiting in the queue and not past the end of a clip that plays
     /// once (whose last pose may still be fading out).
     bool IsPlaying() const { return Live() && !atEnd_; }

@@ -18,12 +18,6 @@ BoneTrack& AnimationClip::Track(std::string_view bone) {
     return tracks_.back();
 }
 
-const BoneTrack* AnimationClip::FindTrack(std::string_view bone) const {
-    for (const auto& t : tracks_)
-        if (t.bone == bone) return &t;
-    return nullptr;
-}
-
 void AnimationClip::AddPositionKey(std::string_view bone, float time, const Vec3& p) {
     Track(bone).position.Add(time, p);
     length_ = std::max(length_, time);
@@ -32,11 +26,6 @@ void AnimationClip::AddPositionKey(std::string_view bone, float time, const Vec3
 void AnimationClip::AddRotationKey(std::string_view bone, float time, const Quat& q) {
     float len = glm::length(q);
     Track(bone).rotation.Add(time, len > 1e-6f ? q / len : math::Identity());
-    length_ = std::max(length_, time);
-}
-
-void AnimationClip::AddScaleKey(std::string_view bone, float time, const Vec3& s) {
-    Track(bone).scale.Add(time, s);
     length_ = std::max(length_, time);
 }
 

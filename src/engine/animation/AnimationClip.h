@@ -88,13 +88,11 @@ public:
     const std::vector<BoneTrack>& Tracks() const { return tracks_; }
     /// The track of `bone`, made empty when new.
     BoneTrack& Track(std::string_view bone);
-    const BoneTrack* FindTrack(std::string_view bone) const;
 
     // Building in code: keys must come in rising time per property. The length grows to cover
     // the last key.
     void AddPositionKey(std::string_view bone, float time, const Vec3& p);
     void AddRotationKey(std::string_view bone, float time, const Quat& q);
-    void AddScaleKey(std::string_view bone, float time, const Vec3& s);
 
     /// The pose of track `index` at `time` seconds (clamped to the keys).
     BonePose Sample(size_t index, float time) const;

@@ -111,14 +111,6 @@ float Animator::CurrentNormalizedTime(int layer) const {
     return length > 0 ? r->time / length : 1;
 }
 
-bool Animator::IsInState(std::string_view name, int layer) const {
-    for (const auto& r : layers_)
-        if ((layer < 0 || r.layer == layer) && r.state >= 0 &&
-            States[static_cast<size_t>(r.state)].Name == name)
-            return true;
-    return false;
-}
-
 void Animator::Advance(float seconds) {
     for (size_t i = 0; i < layers_.size(); ++i) {
         if (!IsActiveAndEnabled()) return;  // a track switched the animator's object off

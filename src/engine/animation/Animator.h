@@ -122,8 +122,6 @@ public:
     const std::string& CurrentStateName(int layer = 0) const;
     /// Time / length of the current state; past 1 once a state that does not loop has ended.
     float CurrentNormalizedTime(int layer = 0) const;
-    /// Is `name` current on `layer` (-1: on any layer)?
-    bool IsInState(std::string_view name, int layer = -1) const;
 
     /// Moves the current states by `seconds` and applies them (the AnimationSystem calls this).
     void Advance(float seconds);

@@ -11,12 +11,6 @@
 
 namespace engine {
 
-const AnimationClip* ClipSet::Find(std::string_view name) const {
-    for (const auto& c : clips_)
-        if (c.Name() == name) return &c;
-    return nullptr;
-}
-
 namespace {
 
 /// Why a file could not be read, and where in it.

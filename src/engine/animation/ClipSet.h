@@ -25,8 +25,6 @@ public:
     explicit ClipSet(std::vector<AnimationClip> clips) : clips_(std::move(clips)) {}
 
     const std::vector<AnimationClip>& Clips() const { return clips_; }
-    /// Null when there is none of that name.
-    const AnimationClip* Find(std::string_view name) const;
 
     /// Reads a .glb (or .gltf); null on failure, with one error naming the file and the reason.
     static std::unique_ptr<ClipSet> Load(const std::filesystem::path& file);

@@ -48,9 +48,6 @@ public:
     ColorGradient(std::vector<ColorKey> colors, std::vector<AlphaKey> alphas)
         : ColorKeys(std::move(colors)), AlphaKeys(std::move(alphas)) {}
 
-    /// A gradient that is `c` everywhere.
-    static ColorGradient Constant(const Color& c) { return {{{0, c}}, {{0, c.a}}}; }
-
     /// The colour at `t`, clamped to 0..1. The colour keys' own alpha is ignored.
     Color Evaluate(float t) const {
         t = math::Clamp01(t);

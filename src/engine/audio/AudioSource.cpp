@@ -33,10 +33,6 @@ void AudioSource::OnDisable() {
 void AudioSource::Play() {
     AudioSystem* system = AudioSystem::Current();
     if (!system || !Clip) return;
-    if (main_ && main_->paused && main_->clip == Clip) {
-        system->SetPaused(*main_, false);
-        return;
-    }
     if (main_) system->Stop(*main_);
     main_ = system->Start(this, *Clip, 1, false);
 }
@@ -46,11 +42,6 @@ void AudioSource::Stop() {
     main_ = nullptr;
 }
 
-void AudioSource::Pause() {
-    if (!main_) return;
-    if (AudioSystem* system = AudioSystem::Current()) system->SetPaused(*main_, true);
-}
-
 void AudioSource::PlayOneShot(SoundClip* clip, float volumeScale) {
     AudioSystem* system = AudioSystem::Current();
     if (!system || !clip) return;
@@ -58,7 +49,7 @@ void AudioSource::PlayOneShot(SoundClip* clip, float volumeScale) {
 }
 
 bool AudioSource::IsPlaying() const {
-    return main_ && !main_->paused && !main_->ended;
+    return main_ && !main_->ended;
 }
 
 float AudioSource::Time() const {

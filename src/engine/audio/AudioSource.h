@@ -1,5 +1,5 @@
 #pragma once
-// A sound emitter on a scene object: one main clip (Play, Stop, Pause) and any number of
+// A sound emitter on a scene object: one main clip (Play, Stop) and any number of
 // one-shots layered over it.
 //
 // Playing time is kept by the engine's own clock, in unscaled seconds, so IsPlaying and Time
@@ -40,18 +40,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Starts the main clip from the beginning, or resumes it after Pause. Nothing without a clip.
+    /// Starts the main clip from the beginning. Nothing without a clip.
     void Play();
     /// Stops the main clip and every one-shot.
     void Stop();
-    /// Holds the main clip where it is; Play resumes it.
-    void Pause();
     /// Plays `clip` once over whatever plays, at Volume x volumeScale; Stop ends it too.
     void PlayOneShot(SoundClip* clip, float volumeScale = 1);
 
-    /// The main clip is playing (not paused, not ended). One-shots do not count.
+    /// The main clip is playing (not ended). One-shots do not count.
     bool IsPlaying() const;
-    /// Seconds into the main clip; held while paused, 0 once stopped or ended.
+    /// Seconds into the main clip; 0 once stopped or ended.
     float Time() const;
 
     /// A new clip stops the old one.

@@ -154,10 +154,6 @@ AudioSystem* AudioSystem::Current() {
     return gCurrent;
 }
 
-bool AudioSystem::HasDevice() const {
-    return device_ != nullptr;
-}
-
 void AudioSystem::CloseDevice() {
     ReleaseDeviceObjects();
     device_.reset();
@@ -208,7 +204,7 @@ std::vector<float> AudioSystem::RenderLoopback(int frames) {
 void AudioSystem::Events() {
     const float dt = Time::UnscaledDelta();
     for (auto& v : voices_) {
-        if (v->ended || v->paused || v->fresh) continue;
+        if (v->ended || v->fresh) continue;
         const VoiceParams p = ParamsOf(*v);
         const float length = v->clip->Length();
         v->time += dt * p.pitch;
@@ -287,16 +283,6 @@ void AudioSystem::StopAll(AudioSource& owner) {
     }
 }
 
-void AudioSystem::SetPaused(Voice& voice, bool paused) {
-    if (voice.paused == paused) return;
-    voice.paused = paused;
-    if (!voice.output) return;
-    if (paused)
-        alSourcePause(voice.output->source.Id());
-    else
-        alSourcePlay(voice.output->source.Id());
-}
-
 void AudioSystem::ApplyMasterVolume() {
     if (device_) alListenerf(AL_GAIN, Listener::Volume());
 }
@@ -337,7 +323,7 @@ void AudioSystem::StartOnDevice(Voice& v) {
         if (startFrame > 0) alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(startFrame));
     }
     Sync(v);
-    if (!v.paused) alSourcePlay(source);
+    alSourcePlay(source);
 }
 
 void AudioSystem::Sync(Voice& v) {
@@ -375,7 +361,7 @@ void AudioSystem::Sync(Voice& v) {
     ALint state = 0, queued = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
-    if (state == AL_STOPPED && queued > 0 && !v.paused) alSourcePlay(source);
+    if (state == AL_STOPPED && queued > 0) alSourcePlay(source);
 }
 
 void AudioSystem::Remove(Voice& voice) {

@@ -33,8 +33,6 @@ public:
     /// The system that sources and Audio::PlayClipAtPoint use: the one made last.
     static AudioSystem* Current();
 
-    bool HasDevice() const;
-
     /// Replaces the device by one that mixes only when asked (RenderLoopback), at this rate,
     /// in stereo float. For tests and for measuring the mix; call it before anything plays.
     /// False (and silent) when the sound library cannot do it.
@@ -42,7 +40,7 @@ public:
     /// Mixes `frames` frames of what plays now: interleaved left, right. Empty without loopback.
     std::vector<float> RenderLoopback(int frames);
 
-    /// Voices playing or paused, one-shots and voices at points included.
+    /// Voices playing, one-shots and voices at points included.
     int VoiceCount() const { return static_cast<int>(voices_.size()); }
 
     void Events() override;
@@ -55,7 +53,6 @@ public:
     Voice* StartAtPoint(SoundClip& clip, const Vec3& position, float volume);
     void Stop(Voice& voice);
     void StopAll(AudioSource& owner);
-    void SetPaused(Voice& voice, bool paused);
     void ApplyMasterVolume();
 
 private:

@@ -60,7 +60,6 @@ struct Voice {
     float time = 0;         ///< Seconds into the clip, by the engine's clock.
     float volumeScale = 1;  ///< The one-shot's scale, or the volume of a voice at a point.
     bool oneShot = false;
-    bool paused = false;
     /// Started this frame: its clock runs from the next frame on.
     bool fresh = true;
     bool ended = false;

@@ -39,14 +39,8 @@ KeyCode KeyDownThisFrame() {
 Vec2 MousePosition() {
     return Sys() ? Sys()->MousePosition() : Vec2{0};
 }
-bool GetMouseButton(int button) {
-    return GetKey(MouseKey(button));
-}
 bool GetMouseButtonDown(int button) {
     return GetKeyDown(MouseKey(button));
-}
-bool GetMouseButtonUp(int button) {
-    return GetKeyUp(MouseKey(button));
 }
 
 int TouchCount() {
@@ -56,11 +50,6 @@ int TouchCount() {
 Touch GetTouch(int index) {
     if (!Sys() || index < 0 || index >= TouchCount()) return {};
     return Sys()->Touches()[static_cast<size_t>(index)];
-}
-
-std::span<const PointerEvent> PointerEvents() {
-    if (!Sys()) return {};
-    return Sys()->PointerEvents();
 }
 
 }  // namespace engine::Input

@@ -14,8 +14,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Math.h"
 
-#include <span>
-
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -56,18 +54,13 @@ bool AnyKeyDown();
 KeyCode KeyDownThisFrame();
 
 Vec2 MousePosition();
-/// Buttons 0 (left), 1 (right), 2 (middle), up to 6; the same as GetKey(Mouse0 + button).
-bool GetMouseButton(int button);
+/// Buttons 0 (left), 1 (right), 2 (middle), up to 6; the same as GetKeyDown(Mouse0 + button).
 bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
 
 /// Fingers on the screen this frame, including those that ended or were cancelled this frame.
 int TouchCount();
 /// Touches in the order the fingers came down; index 0..TouchCount()-1 (else a default Touch).
 Touch GetTouch(int index);
-
-/// This frame's pointer events (mouse and touches). Valid until the next input stage.
-std::span<const PointerEvent> PointerEvents();
 
 }  // namespace Input
 }  // namespace engine

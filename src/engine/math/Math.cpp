@@ -19,13 +19,6 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
-    Vec3 d = target - current;
-    float len = Length(d);
-    if (len <= maxDelta || len < Epsilon) return target;
-    return current + d / len * maxDelta;
-}
-
 float Length(const Vec3& v) {
     return std::sqrt(glm::dot(v, v));
 }
@@ -41,11 +34,6 @@ Vec3 Normalized(const Vec3& v) {
     return len < Epsilon ? Vec3{0} : v / len;
 }
 
-Vec2 Normalized(const Vec2& v) {
-    float len = std::sqrt(glm::dot(v, v));
-    return len < Epsilon ? Vec2{0} : v / len;
-}
-
 float Dot(const Vec3& a, const Vec3& b) {
     return glm::dot(a, b);
 }
@@ -57,11 +45,6 @@ float Angle(const Vec3& a, const Vec3& b) {
     Vec3 na = Normalized(a), nb = Normalized(b);
     if (SqrLength(na) == 0 || SqrLength(nb) == 0) return 0;
     return std::acos(std::clamp(glm::dot(na, nb), -1.0f, 1.0f)) * Rad2Deg;
-}
-
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
-    float a = Angle(from, to);
-    return glm::dot(axis, glm::cross(from, to)) < 0 ? -a : a;
 }
 
 Quat Identity() {
@@ -138,25 +121,6 @@ float Angle(const Quat& a, const Quat& b) {
     return 2.0f * std::acos(std::min(d, 1.0f)) * Rad2Deg;
 }
 
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    float angle = Angle(from, to);
-    if (angle < 1e-4f) return to;
-    return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
-}
-
-Quat FromToRotation(const Vec3& from, const Vec3& to) {
-    Vec3 a = Normalized(from), b = Normalized(to);
-    if (SqrLength(a) == 0 || SqrLength(b) == 0) return Identity();
-    float d = glm::dot(a, b);
-    if (d > 0.99999f) return Identity();
-    if (d < -0.99999f) {
-        // Opposite: half a turn about any axis at right angles.
-        Vec3 axis = Normalized(glm::cross(std::fabs(a.x) < 0.9f ? Right : Up, a));
-        return glm::angleAxis(Pi, axis);
-    }
-    return AngleAxis(std::acos(d) * Rad2Deg, glm::cross(a, b));
-}
-
 Quat Inverse(const Quat& q) {
     return glm::inverse(q);
 }
@@ -172,9 +136,6 @@ Mat4 TRS(const Vec3& p, const Quat& r, const Vec3& s) {
 
 Vec3 TransformPoint(const Mat4& m, const Vec3& p) {
     return Vec3(m * Vec4(p, 1));
-}
-Vec3 TransformVector(const Mat4& m, const Vec3& v) {
-    return Vec3(m * Vec4(v, 0));
 }
 
 Quat FromRightHanded(const Quat& q) {

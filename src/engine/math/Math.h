@@ -71,20 +71,16 @@ inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
 }
 /// Moves `current` towards `target` by at most `maxDelta`.
 float MoveTowards(float current, float target, float maxDelta);
-Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 
 float Length(const Vec3& v);
 float SqrLength(const Vec3& v);
 float Distance(const Vec3& a, const Vec3& b);
 /// Zero for a vector shorter than Epsilon.
 Vec3 Normalized(const Vec3& v);
-Vec2 Normalized(const Vec2& v);
 float Dot(const Vec3& a, const Vec3& b);
 Vec3 Cross(const Vec3& a, const Vec3& b);
 /// Unsigned angle in degrees; 0 when either vector is near zero.
 float Angle(const Vec3& a, const Vec3& b);
-/// Signed angle in degrees about `axis` from `from` to `to`.
-float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 
 Quat Identity();
 /// Degrees, applied z, then x, then y.
@@ -98,15 +94,12 @@ Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3{0, 1, 0});
 /// Spherical, t clamped to 0..1.
 Quat Slerp(const Quat& a, const Quat& b, float t);
 Quat Lerp(const Quat& a, const Quat& b, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 float Angle(const Quat& a, const Quat& b);
-Quat FromToRotation(const Vec3& from, const Vec3& to);
 Quat Inverse(const Quat& q);
 
 /// Translation, rotation, scale.
 Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 Vec3 TransformPoint(const Mat4& m, const Vec3& p);
-Vec3 TransformVector(const Mat4& m, const Vec3& v);
 
 /// Turns a right-handed (glTF) position or direction into ours by mirroring z.
 inline Vec3 FromRightHanded(const Vec3& v) {

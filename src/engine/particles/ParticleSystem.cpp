@@ -103,10 +103,6 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
     });
 }
 
-void ParticleSystem::Clear(bool withChildren) {
-    ForEach(withChildren, true, [](ParticleSystem& p) { p.particles_.clear(); });
-}
-
 bool ParticleSystem::IsPlaying(bool withChildren) const {
     bool playing = false;
     ForEach(withChildren, true,

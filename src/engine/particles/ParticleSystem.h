@@ -122,8 +122,6 @@ public:
     void Play(bool withChildren = true);
     /// Stops emitting; the live particles finish their lives unless `clear`.
     void Stop(bool withChildren = true, bool clear = false);
-    /// Removes every live particle; emission goes on.
-    void Clear(bool withChildren = true);
     /// Emitting, or particles still alive (here or, with children, below).
     bool IsPlaying(bool withChildren = true) const;
     bool IsEmitting() const { return emitting_; }

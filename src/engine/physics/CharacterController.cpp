@@ -49,20 +49,15 @@ struct Hit {
 /// Sweeps of the controller's capsule through everything solid it may meet.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, const CharacterController& self,
-                  const PhysicsSystem& physics, std::vector<Hit>* all)
-        : ClosestConvexResultCallback(from, to),
-          self(self),
-          physics(physics),
-          dir(to - from),
-          all(all) {
+                  std::vector<Hit>* all)
+        : ClosestConvexResultCallback(from, to), self(self), dir(to - from), all(all) {
         dir.safeNormalize();
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Collider* c =
             detail::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!c || c == &self || c->IsTrigger) return false;
-        return physics.LayersCollide(self.GetObject().Layer(), c->GetObject().Layer());
+        return c && c != &self && !c->IsTrigger;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
@@ -82,39 +77,33 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     }
 
     const CharacterController& self;
-    const PhysicsSystem& physics;
     btVector3 dir;
     std::vector<Hit>* all;
 };
 
 /// Rays for the ground test: solid colliders other than controllers.
 struct RimRay : btCollisionWorld::ClosestRayResultCallback {
-    RimRay(const btVector3& from, const btVector3& to, const CharacterController& self,
-           const PhysicsSystem& physics)
-        : ClosestRayResultCallback(from, to), self(self), physics(physics) {}
+    RimRay(const btVector3& from, const btVector3& to, const CharacterController& self)
+        : ClosestRayResultCallback(from, to), self(self) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Collider* c =
             detail::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!c || c == &self || c->IsTrigger || c->IsController()) return false;
-        return physics.LayersCollide(self.GetObject().Layer(), c->GetObject().Layer());
+        return c && c != &self && !c->IsTrigger && !c->IsController();
     }
 
     const CharacterController& self;
-    const PhysicsSystem& physics;
 };
 
 /// Overlaps with solid colliders (not other controllers), deepest per collider.
 struct PushCallback : btCollisionWorld::ContactResultCallback {
-    PushCallback(const btCollisionObject& probe, const CharacterController& self,
-                 const PhysicsSystem& physics)
-        : probe(probe), self(self), physics(physics) {}
+    PushCallback(const btCollisionObject& probe, const CharacterController& self)
+        : probe(probe), self(self) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Collider* c =
             detail::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!c || c == &self || c->IsTrigger || c->IsController()) return false;
-        return physics.LayersCollide(self.GetObject().Layer(), c->GetObject().Layer());
+        return c && c != &self && !c->IsTrigger && !c->IsController();
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
@@ -142,7 +131,6 @@ struct PushCallback : btCollisionWorld::ContactResultCallback {
     };
     const btCollisionObject& probe;
     const CharacterController& self;
-    const PhysicsSystem& physics;
     std::vector<Entry> deepest;
 };
 
@@ -193,7 +181,7 @@ private:
         btTransform a = btTransform::getIdentity(), b = btTransform::getIdentity();
         a.setOrigin(detail::ToBt(from));
         b.setOrigin(detail::ToBt(to));
-        SweepCallback cb(a.getOrigin(), b.getOrigin(), self_, physics_, all);
+        SweepCallback cb(a.getOrigin(), b.getOrigin(), self_, all);
         world_.convexSweepTest(&shape_, a, b, cb);
         Hit h;
         if (!cb.hasHit()) return h;
@@ -230,7 +218,7 @@ private:
     /// A ray straight down through solid colliders other than controllers.
     bool RayDown(const Vec3& from, float length, float* hitY, Vec3* normal) const {
         const btVector3 a = detail::ToBt(from), b = detail::ToBt(from - Up * length);
-        RimRay ray(a, b, self_, physics_);
+        RimRay ray(a, b, self_);
         world_.rayTest(a, b, ray);
         if (!ray.hasHit()) return false;
         if (hitY) *hitY = ray.m_hitPointWorld.y();
@@ -326,7 +314,7 @@ private:
             btTransform xf = btTransform::getIdentity();
             xf.setOrigin(detail::ToBt(pos_));
             probe.setWorldTransform(xf);
-            PushCallback overlaps(probe, self_, physics_);
+            PushCallback overlaps(probe, self_);
             world_.contactTest(&probe, overlaps);
             Vec3 push{0};
             for (auto& e : overlaps.deepest) push += e.normal * (e.depth + skin_ * PushSkinShare);
@@ -344,8 +332,6 @@ private:
         for (const Collider* c : physics_.Controllers()) {
             const auto* other = static_cast<const CharacterController*>(c);
             if (other == &self_ || !other->InWorld()) continue;
-            if (!physics_.LayersCollide(self_.GetObject().Layer(), other->GetObject().Layer()))
-                continue;
             const Vec3 oc = other->WorldCenter();
             const float otherHalf = std::max(other->Height * 0.5f - other->Radius, 0.0f);
             const float gapY = std::max(0.0f, std::max((pos_.y - myHalf) - (oc.y + otherHalf),

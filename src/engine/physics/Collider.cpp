@@ -89,14 +89,7 @@ ColliderShape CapsuleCollider::Shape() const {
             .axis = Direction};
 }
 
-void MeshCollider::SetMesh(const MeshData& mesh) {
-    own_ = mesh;
-    hasOwn_ = true;
-    ++version_;
-}
-
 const MeshData* MeshCollider::Mesh() const {
-    if (hasOwn_) return &own_;
     for (const auto& c : GetObject().Components())
         if (const auto* source = dynamic_cast<const MeshSource*>(c.get()))
             return source->GetMeshData();
@@ -107,8 +100,7 @@ ColliderShape MeshCollider::Shape() const {
     const MeshData* mesh = Mesh();
     return {.kind = ColliderShape::Kind::Mesh,
             .mesh = mesh,
-            .meshTriangles = mesh ? mesh->TriangleCount() : 0,
-            .meshVersion = version_};
+            .meshTriangles = mesh ? mesh->TriangleCount() : 0};
 }
 
 namespace detail {

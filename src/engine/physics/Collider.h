@@ -40,7 +40,6 @@ struct ColliderShape {
     CapsuleAxis axis = CapsuleAxis::Y;
     const MeshData* mesh = nullptr;  ///< Mesh: the triangles; owned by the collider or its source.
     size_t meshTriangles = 0;        ///< Mesh: tells a rebuilt mesh from the old one.
-    uint64_t meshVersion = 0;
 
     bool operator==(const ColliderShape&) const = default;
 };

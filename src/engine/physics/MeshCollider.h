@@ -10,19 +10,11 @@ class MeshCollider : public Collider {
 public:
     static constexpr std::string_view TypeName = "MeshCollider";
 
-    /// Uses these triangles from now on instead of the object's MeshSource; keeps a copy.
-    void SetMesh(const MeshData& mesh);
-    /// The triangles in use: set in code, else those of the first MeshSource on the object;
-    /// null when there is neither.
+    /// The triangles of the first MeshSource on the object (a model's mesh); null without one.
     const MeshData* Mesh() const;
 
     ColliderShape Shape() const override;
     bool IsDetectedByTriggers() const override { return false; }
-
-private:
-    MeshData own_;
-    bool hasOwn_ = false;
-    uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Queries against the running world's colliders: rays and overlaps by layer.
+// Queries against the running world's colliders: rays by layer.
 //
 // A layer mask has bit n set for layer n (ground is layer 10: mask 0x400). Trigger volumes are
 // missed unless `hitTriggers` is set. Colliders of inactive objects are never found. Every
@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 namespace engine {
 
@@ -33,17 +32,6 @@ namespace Physics {
 /// nothing of that shape.
 bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
              RaycastHit* hit = nullptr, bool hitTriggers = false);
-/// Every collider along the ray, nearest first, each once.
-std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                   uint32_t layerMask, bool hitTriggers = false);
-/// Colliders overlapping a ball, in no particular order.
-std::vector<Collider*> SphereOverlap(const Vec3& center, float radius, uint32_t layerMask,
-                                     bool hitTriggers = false);
-
-/// Character controllers on layers `a` and `b` pass through each other's colliders (and trigger
-/// volumes ignore bodies) while set. Rays go by their mask only.
-void IgnoreLayerCollision(int a, int b, bool ignore = true);
-bool LayersCollide(int a, int b);
 
 }  // namespace Physics
 }  // namespace engine

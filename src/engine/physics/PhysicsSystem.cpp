@@ -3,7 +3,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/BulletWorld.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -182,11 +181,9 @@ void PhysicsSystem::AfterFixedStep() {
     std::vector<Pair> now;
     for (Collider* volume : colliders_) {
         if (!volume->IsTrigger || !volume->InWorld()) continue;
-        const int layer = volume->GetObject().Layer();
         const Object* own = &volume->GetObject();
         auto accept = [&](const Collider& c) {
-            return c.IsDetectedByTriggers() && c.InWorld() && &c.GetObject() != own &&
-                   LayersCollide(layer, c.GetObject().Layer());
+            return c.IsDetectedByTriggers() && c.InWorld() && &c.GetObject() != own;
         };
         OverlapCallback<decltype(accept)> found(volume->body_->object, accept);
         bullet_->world.contactTest(&volume->body_->object, found);
@@ -251,71 +248,6 @@ bool PhysicsSystem::Raycast(const Vec3& origin, const Vec3& direction, float max
         hit->collider = detail::ColliderOf(ray.m_collisionObject);
     }
     return true;
-}
-
-std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Vec3& origin, const Vec3& direction,
-                                                  float maxDistance, uint32_t layerMask,
-                                                  bool hitTriggers) {
-    std::vector<RaycastHit> hits;
-    Vec3 dir;
-    float length = NAN;
-    if (!RayEnds(origin, direction, maxDistance, dir, length)) return hits;
-    Sync();
-    const btVector3 from = detail::ToBt(origin), to = detail::ToBt(origin + dir * length);
-    RayFilter<btCollisionWorld::AllHitsRayResultCallback> ray(from, to, layerMask, hitTriggers);
-    bullet_->world.rayTest(from, to, ray);
-    for (int i = 0; i < ray.m_collisionObjects.size(); ++i) {
-        RaycastHit h{detail::FromBt(ray.m_hitPointWorld[i]),
-                     math::Normalized(detail::FromBt(ray.m_hitNormalWorld[i])),
-                     ray.m_hitFractions[i] * length, detail::ColliderOf(ray.m_collisionObjects[i])};
-        // A mesh reports every triangle it is hit on; keep the nearest.
-        auto same = std::find_if(hits.begin(), hits.end(),
-                                 [&](const RaycastHit& o) { return o.collider == h.collider; });
-        if (same == hits.end())
-            hits.push_back(h);
-        else if (h.distance < same->distance)
-            *same = h;
-    }
-    std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return hits;
-}
-
-std::vector<Collider*> PhysicsSystem::SphereOverlap(const Vec3& center, float radius,
-                                                    uint32_t layerMask, bool hitTriggers) {
-    if (math::IsBad(center) || !(radius > 0)) return {};
-    Sync();
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    btTransform xf = btTransform::getIdentity();
-    xf.setOrigin(detail::ToBt(center));
-    probe.setWorldTransform(xf);
-    auto accept = [&](const Collider& c) {
-        return c.InWorld() && OnLayer(c, layerMask) && (hitTriggers || !c.IsTrigger);
-    };
-    OverlapCallback<decltype(accept)> found(probe, accept);
-    bullet_->world.contactTest(&probe, found);
-    return std::move(found.found);
-}
-
-void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) {
-        Log::Error("IgnoreLayerCollision: layers {} and {} must be 0..31", a, b);
-        return;
-    }
-    if (ignore) {
-        ignored_[a] |= 1u << b;
-        ignored_[b] |= 1u << a;
-    } else {
-        ignored_[a] &= ~(1u << b);
-        ignored_[b] &= ~(1u << a);
-    }
-}
-
-bool PhysicsSystem::LayersCollide(int a, int b) const {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
-    return ((ignored_[a] >> b) & 1u) == 0;
 }
 
 }  // namespace engine

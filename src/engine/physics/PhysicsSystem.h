@@ -44,13 +44,6 @@ public:
     // --- queries (see Physics.h) ---
     bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                  RaycastHit* hit, bool hitTriggers);
-    std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                       uint32_t layerMask, bool hitTriggers);
-    std::vector<Collider*> SphereOverlap(const Vec3& center, float radius, uint32_t layerMask,
-                                         bool hitTriggers);
-
-    void IgnoreLayerCollision(int a, int b, bool ignore);
-    bool LayersCollide(int a, int b) const;
 
     /// Trigger pairs overlapping now: (volume, body).
     size_t OverlapCount() const { return pairs_.size(); }
@@ -82,7 +75,6 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Collider*> controllers_;
     std::vector<Pair> pairs_;
-    std::array<uint32_t, 32> ignored_{};  ///< Bit b of row a: layers a and b pass through.
 };
 
 }  // namespace engine

@@ -198,8 +198,6 @@ bool App::MakeWorld(const std::function<void(TypeRegistry&)>& registerTypes) {
 
     auto& platform = detail::GetPlatformState();
     platform.requestedScene = options_.scene;
-    platform.dataFolder = data;
-    platform.hasWindow = mode_ == AppMode::Window;
 
     if (options_.seed) {
         Random::Seed(*options_.seed);

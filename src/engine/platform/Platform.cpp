@@ -37,12 +37,4 @@ const std::string& Platform::RequestedScene() {
     return detail::GetPlatformState().requestedScene;
 }
 
-const std::filesystem::path& Platform::DataFolder() {
-    return detail::GetPlatformState().dataFolder;
-}
-
-bool Platform::HasWindow() {
-    return detail::GetPlatformState().hasWindow;
-}
-
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 // What the game may ask of the device and of the way it was started.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,9 +16,5 @@ std::string LanguageTag(std::string_view language, std::string_view country);
 /// The scene named on the command line (--scene, MainMenu by default): where the first scene
 /// goes on to.
 const std::string& RequestedScene();
-/// The folder that holds preferences.json; empty when they are kept in memory.
-const std::filesystem::path& DataFolder();
-/// True when frames are shown in a window (false for the test driver, even with --render).
-bool HasWindow();
 
 }  // namespace engine::Platform

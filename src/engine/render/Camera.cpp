@@ -104,17 +104,4 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {r.x + (nx + 1) * 0.5f * r.width, r.y + (ny + 1) * 0.5f * r.height, depth};
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
-    const Rect r = PixelRect();
-    const float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;
-    const float ny = r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0;
-    float halfH = 0;
-    if (Orthographic)
-        halfH = std::max(OrthographicSize, MinExtent);
-    else
-        halfH = screen.z * std::tan(std::clamp(FieldOfView, 0.01f, 179.0f) * math::Deg2Rad * 0.5f);
-    const Vec3 local{nx * halfH * Aspect(), ny * halfH, screen.z};
-    return math::TransformPoint(RigidToWorld(GetTransform()), local);
-}
-
 }  // namespace engine

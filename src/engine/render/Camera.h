@@ -67,8 +67,6 @@ public:
     CameraRay ScreenPointToRay(Vec2 pixels) const;
     /// x, y in pixels; z the distance in front of the camera, along its forward axis.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
-    /// The inverse: pixels x, y and a distance z in front of the camera.
-    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
 
 protected:
     void Attached() override;

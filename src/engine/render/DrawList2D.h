@@ -21,17 +21,10 @@ class DrawList2D {
 public:
     /// A quad: corners lower-left, upper-left, upper-right, lower-right. Null texture = white.
     void AddQuad(const Texture* texture, const Vertex2D (&corners)[4]);
-    /// Any triangles (three vertices each).
-    void AddTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices);
-    /// Pixels outside this rectangle are not drawn until PopClip.
-    void PushClip(const Rect& pixels);
-    void PopClip();
     void Clear();
 
     struct Batch {
         const Texture* texture = nullptr;
-        Rect clip;
-        bool clipped = false;
         size_t first = 0, count = 0;  ///< into Vertices()
     };
     const std::vector<Vertex2D>& Vertices() const { return vertices_; }
@@ -41,7 +34,6 @@ private:
     Batch& BatchFor(const Texture* texture);
     std::vector<Vertex2D> vertices_;
     std::vector<Batch> batches_;
-    std::vector<Rect> clips_;
 };
 
 }  // namespace engine

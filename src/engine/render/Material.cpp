@@ -54,10 +54,6 @@ std::optional<ShaderKind> ShaderKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view ShaderKindName(ShaderKind kind) {
-    return RowOf(kind).name;
-}
-
 Material::Material(ShaderKind shader) : shader_(shader) {
     SetShader(shader);
 }
@@ -91,10 +87,6 @@ void Material::SetColor(std::string_view name, const Color& color) {
 Color Material::GetColor(std::string_view name) const {
     auto it = colors_.find(name);
     return it == colors_.end() ? Color::White() : it->second;
-}
-
-bool Material::HasColor(std::string_view name) const {
-    return colors_.find(name) != colors_.end();
 }
 
 void Material::SetTexture(std::string_view name, const Texture* texture) {

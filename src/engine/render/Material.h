@@ -27,7 +27,6 @@ enum class ShaderKind { Lit, LitTransparent, Unlit, UnlitTransparent, Additive, 
 
 /// The names used in material files, one row per shader.
 std::optional<ShaderKind> ShaderKindFromName(std::string_view name);
-std::string_view ShaderKindName(ShaderKind kind);
 
 class Material : public Asset {
 public:
@@ -57,7 +56,6 @@ public:
     /// as white.
     void SetColor(std::string_view name, const Color& color);
     Color GetColor(std::string_view name) const;
-    bool HasColor(std::string_view name) const;
     /// "_MainTex" is the one texture the shaders sample; null draws as plain white.
     void SetTexture(std::string_view name, const Texture* texture);
     const Texture* GetTexture(std::string_view name) const;

@@ -47,11 +47,6 @@ void Mesh::SetUvs(std::vector<Vec2> uvs) {
     data_.uvs = std::move(uvs);
     dirty_ |= Uvs;
 }
-void Mesh::SetSkin(std::vector<std::array<uint16_t, 4>> joints, std::vector<Vec4> weights) {
-    data_.joints = std::move(joints);
-    data_.weights = std::move(weights);
-    dirty_ |= Skin;
-}
 void Mesh::SetIndices(std::vector<uint32_t> indices) {
     data_.indices = std::move(indices);
     dirty_ |= Indices;

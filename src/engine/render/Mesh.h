@@ -50,23 +50,18 @@ public:
     void SetNormals(std::vector<Vec3> normals);
     void SetColors(std::vector<Color> colors);
     void SetUvs(std::vector<Vec2> uvs);
-    void SetSkin(std::vector<std::array<uint16_t, 4>> joints, std::vector<Vec4> weights);
     void SetIndices(std::vector<uint32_t> indices);
     /// For editing in place: the stream is marked changed.
     std::vector<Vec3>& EditPositions();
     std::vector<Color>& EditColors();
     std::vector<Vec2>& EditUvs();
-    void MarkChanged(uint32_t streams) { dirty_ |= streams; }
     void RecalculateBounds() { data_.RecalculateBounds(); }
     /// Face normals for faceted shapes that came without normals (shared vertices average).
     void RecalculateNormals();
 
     /// A mesh rewritten often; its buffers are made for streaming.
     void SetDynamic(bool dynamic) { dynamic_ = dynamic; }
-    bool Dynamic() const { return dynamic_; }
 
-    /// Streams changed since the last upload.
-    uint32_t ChangedStreams() const { return dirty_; }
     /// How often a stream (one Stream bit) has been sent to the GPU.
     int UploadCount(Stream stream) const;
 

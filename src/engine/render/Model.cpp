@@ -332,12 +332,6 @@ std::unique_ptr<Model> Model::FromGlb(std::span<const uint8_t> bytes, std::strin
     return model;
 }
 
-int Model::FindNode(std::string_view name) const {
-    for (size_t i = 0; i < nodes_.size(); ++i)
-        if (nodes_[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-
 std::vector<Object*> Model::Instantiate(World& world, Transform& parent, Material* material) {
     const int layer = parent.GetObject().Layer();
     std::vector<Object*> objects(nodes_.size(), nullptr);

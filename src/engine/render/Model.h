@@ -52,12 +52,9 @@ public:
     static std::unique_ptr<Model> FromFile(const std::filesystem::path& file, std::string& error);
 
     const std::vector<Node>& Nodes() const { return nodes_; }
-    const std::vector<int>& Roots() const { return roots_; }
     const std::vector<MeshParts>& Meshes() const { return meshes_; }
     const std::vector<Skin>& Skins() const { return skins_; }
     const std::vector<std::unique_ptr<Material>>& Materials() const { return materials_; }
-    /// The index of the first node with this name, or -1.
-    int FindNode(std::string_view name) const;
 
     /// Builds the node tree as child objects of `parent` (on its layer), with a MeshRenderer or
     /// SkinnedMeshRenderer for each mesh part; `material` overrides every part's material. The

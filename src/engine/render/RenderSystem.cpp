@@ -540,15 +540,9 @@ void RenderSystem::Draw() {
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(g.overlayShown.size() * sizeof(Vertex2D)),
                      g.overlayShown.data(), GL_STREAM_DRAW);
+        glScissor(0, 0, screenW, screenH);
         for (const DrawList2D::Batch& b : g.overlayBatches) {
             if (b.count == 0) continue;
-            if (b.clipped) {
-                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
-                          static_cast<GLsizei>(std::lround(b.clip.width)),
-                          static_cast<GLsizei>(std::lround(b.clip.height)));
-            } else {
-                glScissor(0, 0, screenW, screenH);
-            }
             glBindTexture(GL_TEXTURE_2D,
                           b.texture && b.texture->Handle() ? b.texture->Handle() : g.white.Get());
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));

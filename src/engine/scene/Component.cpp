@@ -55,9 +55,6 @@ void Component::InvokeRepeating(std::string name, float seconds, float interval,
 void Component::CancelInvoke(std::string_view name) {
     GetWorld().GetScheduler().Cancel(*this, name);
 }
-void Component::CancelInvoke() {
-    GetWorld().GetScheduler().CancelAll(*this);
-}
 bool Component::IsInvoking(std::string_view name) const {
     return GetWorld().GetScheduler().IsInvoking(*this, name);
 }

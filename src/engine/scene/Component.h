@@ -75,7 +75,6 @@ public:
     /// The same, then again every `interval` seconds until cancelled.
     void InvokeRepeating(std::string name, float seconds, float interval, std::function<void()> fn);
     void CancelInvoke(std::string_view name);
-    void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
 protected:

@@ -9,7 +9,6 @@ namespace {
 struct LogState {
     bool verbose = false;
     bool printing = true;
-    int problems = 0;
     int nextSink = 1;
     std::map<int, Log::Sink> sinks;
 };
@@ -27,10 +26,8 @@ void Print(LogLevel level, std::string_view text) {
 }
 
 void Deliver(LogLevel level, std::string_view text) {
-    auto& s = State();
-    if (level != LogLevel::Info) ++s.problems;
     // A sink may remove itself while we walk them.
-    auto sinks = s.sinks;
+    auto sinks = State().sinks;
     for (auto& [id, sink] : sinks) sink(level, text);
 }
 }  // namespace
@@ -54,9 +51,6 @@ void SetVerbose(bool verbose) {
 void SetPrinting(bool printing) {
     State().printing = printing;
 }
-bool Printing() {
-    return State().printing;
-}
 
 int AddSink(Sink sink) {
     auto& s = State();
@@ -67,10 +61,6 @@ int AddSink(Sink sink) {
 
 void RemoveSink(int id) {
     State().sinks.erase(id);
-}
-
-int ProblemCount() {
-    return State().problems;
 }
 
 }  // namespace Log

@@ -34,15 +34,11 @@ void Error(fmt::format_string<Args...> f, Args&&... args) {
 void SetVerbose(bool verbose);
 /// The game's switch: false stops printing (not the sinks).
 void SetPrinting(bool printing);
-bool Printing();
 
 using Sink = std::function<void(LogLevel, std::string_view)>;
 /// Returns an id for RemoveSink.
 int AddSink(Sink sink);
 void RemoveSink(int id);
-
-/// Counts of warnings and errors since the start (for tests).
-int ProblemCount();
 
 }  // namespace Log
 

@@ -129,9 +129,6 @@ void Transform::SetForward(const Vec3& f) {
     SetRotation(math::LookRotation(f));
 }
 
-void Transform::Translate(const Vec3& d) {
-    SetPosition(Position() + d);
-}
 void Transform::Rotate(const Vec3& e) {
     SetLocalRotation(localRotation_ * math::Euler(e));
 }
@@ -231,11 +228,6 @@ void Object::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
-}
-
-void Object::SetLayerRecursively(int layer) {
-    SetLayer(layer);
-    for (auto* c : transform_.Children()) c->GetObject().SetLayerRecursively(layer);
 }
 
 void Object::SetActive(bool active) {

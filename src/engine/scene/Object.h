@@ -51,7 +51,6 @@ public:
     Vec3 Up() const;
     void SetForward(const Vec3& forward);
 
-    void Translate(const Vec3& d);
     void Rotate(const Vec3& eulerDegrees);  ///< In local space.
     void LookAt(const Vec3& worldPoint, const Vec3& up = Vec3{0, 1, 0});
 
@@ -117,8 +116,6 @@ public:
     /// 0..31. Rays, cameras and pools select by layer.
     int Layer() const { return layer_; }
     void SetLayer(int layer);
-    /// Sets the layer of this object and of all below it.
-    void SetLayerRecursively(int layer);
 
     bool ActiveSelf() const { return activeSelf_; }
     /// Active itself and every ancestor too.

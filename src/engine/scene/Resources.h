@@ -41,7 +41,6 @@ public:
     explicit Resources(std::filesystem::path contentDir = {});
     ~Resources();
 
-    const std::filesystem::path& ContentDir() const { return contentDir_; }
     void SetContentDir(std::filesystem::path dir);
 
     /// `extensions` are tried in order (".json", ".glb").

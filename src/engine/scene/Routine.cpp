@@ -37,13 +37,6 @@ void Seconds::await_suspend(Routine::Handle h) const {
     }
 }
 
-void RealSeconds::await_suspend(Routine::Handle h) const {
-    if (auto* s = StateOf(h)) {
-        s->wait = detail::WaitKind::RealSeconds;
-        s->until = Clock().realNow + std::max(seconds, 0.0f);
-    }
-}
-
 void EndOfFrame::await_suspend(Routine::Handle h) const {
     if (auto* s = StateOf(h)) {
         s->wait = detail::WaitKind::EndOfFrame;
@@ -144,11 +137,6 @@ void Scheduler::Cancel(const Component& owner, std::string_view name) {
         if (c->owner == &owner && c->name == name) c->cancelled = true;
 }
 
-void Scheduler::CancelAll(const Component& owner) {
-    for (auto& c : calls)
-        if (c->owner == &owner) c->cancelled = true;
-}
-
 bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
     for (const auto& c : calls)
         if (c->owner == &owner && c->name == name && !c->cancelled) return true;
@@ -178,7 +166,6 @@ void Scheduler::RunTimed(const std::function<bool()>& frozen) {
         RoutineState* r = routines[i].get();
         if (r->stopped || !r->handle) continue;
         bool due = (r->wait == WaitKind::Seconds && r->until <= clock.now) ||
-                   (r->wait == WaitKind::RealSeconds && r->until <= clock.realNow) ||
                    (r->wait == WaitKind::NextFrame && r->readyFrame <= clock.frame);
         if (due) Resume(*r);
     }

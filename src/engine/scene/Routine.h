@@ -69,15 +69,6 @@ struct Seconds {
     void await_resume() const noexcept {}
 };
 
-/// Waits for this many seconds of unscaled time; runs on while the game is paused.
-struct RealSeconds {
-    float seconds;
-    explicit RealSeconds(float s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
-    void await_resume() const noexcept {}
-};
-
 /// Waits for the end of this frame, after drawing. One that waits again from there resumes at
 /// the end of the next frame.
 struct EndOfFrame {

@@ -600,7 +600,7 @@ void World::RegisterTemplateLoader() {
         });
 }
 
-std::optional<ContentError> World::BuildScene(const std::string& name, bool checkOnly) {
+std::optional<ContentError> World::BuildScene(const std::string& name) {
     std::string file = "scenes/" + name;
     auto path = resources_.Find(TextAsset::Kind, file);
     if (path.empty()) return ContentError{file + ".json", "", "no such scene"};
@@ -624,8 +624,8 @@ std::optional<ContentError> World::BuildScene(const std::string& name, bool chec
     builder.ResolveReferences();
     building_ = nullptr;
 
-    if (checkOnly || builder.error) {
-        // Nothing of a broken or checked scene runs: drop what was made.
+    if (builder.error) {
+        // Nothing of a broken scene runs: drop what was made.
         for (size_t i = firstNew; i < objects_.size(); ++i)
             for (auto& c : objects_[i]->components_) ComponentDestroying(*c);
         for (size_t i = firstNew; i < objects_.size(); ++i) {
@@ -639,10 +639,6 @@ std::optional<ContentError> World::BuildScene(const std::string& name, bool chec
         if (!objects_[i]->transform_.Parent()) objects_[i]->RefreshActiveSilently(true);
     CreateAll(components);
     return std::nullopt;
-}
-
-std::optional<ContentError> World::CheckScene(const std::string& name) {
-    return BuildScene(name, true);
 }
 
 Object* World::Instantiate(const Template& t, Transform* parent) {
@@ -667,13 +663,6 @@ Object* World::Instantiate(const Template& t, Transform* parent) {
         CreateAll(components);
     }
     return root;
-}
-
-Object* World::Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
-                           Transform* parent) {
-    Object* o = Instantiate(t, parent);
-    if (o) o->GetTransform().SetPositionAndRotation(position, rotation);
-    return o;
 }
 
 }  // namespace engine

@@ -41,9 +41,5 @@ float Scale() {
 void SetScale(float scale) {
     if (auto* w = World::CurrentOrNull()) w->SetTimeScale(scale);
 }
-uint64_t FrameCount() {
-    const auto* c = ClockOrNull();
-    return c ? c->frame : 0;
-}
 
 }  // namespace engine::Time

@@ -1,8 +1,6 @@
 #pragma once
 // Game time. Everything the game times uses scaled time; a time scale of 0 pauses it.
 
-#include <cstdint>
-
 namespace engine::Time {
 
 /// Seconds of scaled time this frame (inside a fixed step: the step's 0.02 s).
@@ -20,6 +18,5 @@ float RealNow();
 float Scale();
 /// Negative values count as 0.
 void SetScale(float scale);
-uint64_t FrameCount();
 
 }  // namespace engine::Time

@@ -14,15 +14,9 @@ public:
 
     void Begin(std::vector<Vec3> points, float seconds, float delay, Tween::Ease ease) {
         StopAllRoutines();
-        moving_ = true;
         StartRoutine(Run(std::move(points), seconds, delay, ease), "move");
     }
-    void End() {
-        StopAllRoutines();
-        moving_ = false;
-    }
-    bool Moving() const { return moving_; }
-    void OnDisable() override { moving_ = false; }
+    void End() { StopAllRoutines(); }
 
 private:
     Routine Run(std::vector<Vec3> points, float seconds, float delay, Tween::Ease ease) {
@@ -37,10 +31,7 @@ private:
             if (elapsed < seconds) co_await NextFrame{};
         }
         GetTransform().SetLocalPosition(points.back());
-        moving_ = false;
     }
-
-    bool moving_ = false;
 };
 
 }  // namespace
@@ -73,11 +64,6 @@ void MoveAlongPath(Transform& transform, std::vector<Vec3> localPoints, float se
 
 void Stop(Transform& transform) {
     if (auto* mover = transform.GetObject().Get<PathMover>()) mover->End();
-}
-
-bool IsMoving(const Transform& transform) {
-    auto* mover = transform.GetObject().Get<PathMover>();
-    return mover && mover->Moving();
 }
 
 }  // namespace Tween

@@ -19,7 +19,6 @@ void MoveAlongPath(Transform& transform, std::vector<Vec3> localPoints, float se
                    float delay = 0, Ease ease = Ease::InOut);
 /// Stops a running move where it is.
 void Stop(Transform& transform);
-bool IsMoving(const Transform& transform);
 
 /// A point on the curve through `points` (the first is the start) at t in 0..1.
 Vec3 PathPoint(const std::vector<Vec3>& points, float t);

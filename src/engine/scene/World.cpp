@@ -22,10 +22,6 @@ std::unique_ptr<Component> TypeRegistry::Make(std::string_view name) const {
     return it == factories_.end() ? nullptr : it->second();
 }
 
-bool TypeRegistry::Has(std::string_view name) const {
-    return factories_.contains(name);
-}
-
 // ---------------------------------------------------------------------------------- world
 
 World& World::Current() {
@@ -90,10 +86,6 @@ std::vector<Object*> World::Objects() const {
     for (const auto& o : objects_)
         if (!o->destroyed_) out.push_back(o.get());
     return out;
-}
-
-int World::RoutineCount() const {
-    return scheduler_->Count();
 }
 
 void World::ComponentAttached(Component& c) {

@@ -68,7 +68,6 @@ public:
     }
     void Add(std::string_view name, Factory factory);
     std::unique_ptr<Component> Make(std::string_view name) const;
-    bool Has(std::string_view name) const;
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;
@@ -111,8 +110,6 @@ public:
     /// An instance of a template; all creation handlers have run when it returns. Null (logged)
     /// when the template is broken.
     Object* Instantiate(const Template& t, Transform* parent = nullptr);
-    Object* Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
-                        Transform* parent = nullptr);
     /// The first active object with this name, or null.
     Object* Find(std::string_view name) const;
     /// All live objects in creation order (including inactive ones).
@@ -130,8 +127,6 @@ public:
     bool Frozen() const { return frozen_; }
     /// Loads at once (for tools and tests); returns the first content error, if any.
     std::optional<ContentError> LoadSceneNow(const std::string& name);
-    /// Checks a scene file without loading it (unknown types and fields, references).
-    std::optional<ContentError> CheckScene(const std::string& name);
     /// Called when a scene file is broken: the game prints and exits; tests record.
     std::function<void(const ContentError&)> onContentError;
 
@@ -163,12 +158,10 @@ public:
     const Clock& GetClock() const { return clock_; }
     /// True while the end-of-frame routines run.
     bool InEndOfFrame() const { return inEndOfFrame_; }
-    /// Frame stage counters for tests and the driver.
-    int RoutineCount() const;
 
 private:
     std::optional<ContentError> DoLoad(const std::string& name);
-    std::optional<ContentError> BuildScene(const std::string& name, bool checkOnly = false);
+    std::optional<ContentError> BuildScene(const std::string& name);
     void CreateAll(const std::vector<Component*>& components);
     void RegisterTemplateLoader();
     friend struct detail::TemplateData;

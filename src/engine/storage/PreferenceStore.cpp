@@ -175,10 +175,6 @@ void PreferenceStore::DeleteAll() {
     dirty_ = true;
 }
 
-void PreferenceStore::Save() {
-    dirty_ = true;
-}
-
 void PreferenceStore::EndFrame() {
     Flush();
 }

@@ -52,8 +52,6 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    /// Asks for a write at the end of this frame (changes ask for one anyway).
-    void Save();
 
     /// Writes now if a write is pending and not held back by a recent failure. True when
     /// nothing is left pending afterwards.

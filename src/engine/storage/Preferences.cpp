@@ -38,11 +38,4 @@ void DeleteKey(std::string_view key) {
 void DeleteAll() {
     Store().DeleteAll();
 }
-void Save() {
-    Store().Save();
-}
-bool DamagedFileFound() {
-    return Store().DamagedFileFound();
-}
-
 }  // namespace engine::Preferences

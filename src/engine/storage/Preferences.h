@@ -2,7 +2,6 @@
 // The game's way to its preferences and saves, over the current PreferenceStore.
 //
 //     engine::Preferences::SetInt("SinglePlayerMoney", money);
-//     engine::Preferences::Save();
 //
 // Everything set during a frame is written together at its end. Before any store exists (a
 // test of game code without an App) the calls go to a store in memory.
@@ -26,10 +25,6 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
-/// Asks for a write at the end of the frame.
-void Save();
-/// True when the saved file could not be read at start and was kept aside: tell the player.
-bool DamagedFileFound();
 
 /// The store the calls above go to.
 PreferenceStore& Store();

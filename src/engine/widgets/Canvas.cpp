@@ -37,11 +37,6 @@ float Canvas::Scale() const {
     return std::exp2(math::Lerp(byWidth, byHeight, MatchHeight));
 }
 
-Vec2 Canvas::SizeInUnits() const {
-    const Vec2 screen = ScreenPixels();
-    return screen / Scale();
-}
-
 WidgetFrame Canvas::Frame() const {
     const Vec2 screen = ScreenPixels();
     const float s = Scale();

@@ -27,8 +27,6 @@ public:
 
     /// Pixels per canvas unit.
     float Scale() const;
-    /// The screen in canvas units.
-    Vec2 SizeInUnits() const;
     /// The canvas rectangle: centred on the screen, in canvas units.
     WidgetFrame Frame() const;
 

@@ -32,7 +32,6 @@ struct Font::Impl {
     int currentSize = 0;
     std::unique_ptr<Texture> atlas;
     int penX = GlyphPadding, penY = GlyphPadding, rowHeight = 0;
-    uint64_t generation = 1;
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::vector<uint8_t> rgba;
 
@@ -51,7 +50,6 @@ struct Font::Impl {
         glyphs.clear();
         penX = penY = GlyphPadding;
         rowHeight = 0;
-        ++generation;
     }
 
     /// A place for a w x h bitmap, emptying the atlas when it is full.
@@ -135,10 +133,6 @@ Font::Metrics Font::GetMetrics(int pixelSize) {
 
 const Texture* Font::Atlas() const {
     return impl_->atlas.get();
-}
-
-uint64_t Font::Generation() const {
-    return impl_->generation;
 }
 
 }  // namespace engine

@@ -34,15 +34,13 @@ public:
     };
 
     bool HasGlyph(char32_t codepoint) const;
-    /// Rasterises on first use. A full atlas is emptied and starts again (Generation changes).
+    /// Rasterises on first use. A full atlas is emptied and starts again.
     Glyph GetGlyph(char32_t codepoint, int pixelSize);
     float Advance(char32_t codepoint, int pixelSize) {
         return GetGlyph(codepoint, pixelSize).advance;
     }
     Metrics GetMetrics(int pixelSize);
     const Texture* Atlas() const;
-    /// Changes whenever the atlas is emptied: glyphs fetched before are no longer valid.
-    uint64_t Generation() const;
 
     /// Glyphs are rasterised at most this tall.
     static constexpr int MaxPixelSize = 256;

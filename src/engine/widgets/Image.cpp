@@ -20,11 +20,6 @@ const engine::Sprite* Image::ActiveSprite() const {
     return override_ ? override_ : Sprite;
 }
 
-void Image::SetNativeSize() {
-    const engine::Sprite* s = ActiveSprite();
-    if (Widget* w = GetWidget(); w && s) w->SetRectSize(s->Size());
-}
-
 const Texture* Image::Populate(std::vector<UIVertex>& vertices, const Rect& rect,
                                const GraphicContext& /*context*/) {
     const engine::Sprite* sprite = ActiveSprite();

@@ -42,8 +42,6 @@ public:
     const engine::Sprite* ActiveSprite() const;
     /// Set by buttons for their state; null shows Sprite.
     void SetOverrideSprite(const engine::Sprite* sprite) { override_ = sprite; }
-    /// Sizes the rectangle to the sprite's pixels.
-    void SetNativeSize();
 
 protected:
     const Texture* Populate(std::vector<UIVertex>& vertices, const Rect& rect,

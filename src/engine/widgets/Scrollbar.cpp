@@ -9,12 +9,10 @@ void Scrollbar::Describe(Fields& fields) {
     fields("Handle", Handle);
     fields("Direction", Direction);
     fields("Size", size_);
-    fields("Value", value_);
 }
 
 void Scrollbar::Loaded() {
     size_ = math::Clamp01(size_);
-    value_ = math::Clamp01(value_);
     UpdateHandle();
 }
 
@@ -23,18 +21,12 @@ void Scrollbar::SetSize(float size) {
     UpdateHandle();
 }
 
-void Scrollbar::SetValue(float value) {
-    value_ = math::Clamp01(value);
-    UpdateHandle();
-}
-
 void Scrollbar::UpdateHandle() {
     if (!Handle) return;
-    const float start = value_ * (1 - size_);
-    float from = start, to = start + size_;
+    float from = 0, to = size_;
     if (Direction == ScrollDirection::RightToLeft || Direction == ScrollDirection::TopToBottom) {
-        from = 1 - (start + size_);
-        to = 1 - start;
+        from = 1 - size_;
+        to = 1;
     }
     const bool horizontal =
         Direction == ScrollDirection::LeftToRight || Direction == ScrollDirection::RightToLeft;

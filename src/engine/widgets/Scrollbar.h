@@ -1,6 +1,6 @@
 #pragma once
-// A bar whose handle covers a share (Size) of its track at a place (Value); the health bars are
-// scrollbars whose size the game sets.
+// A bar whose handle covers a share (Size) of its track from the track's start (by Direction);
+// the health bars are scrollbars whose size the game sets.
 
 #include "engine/widgets/Selectable.h"
 
@@ -35,9 +35,6 @@ public:
     float Size() const { return size_; }
     /// Clamped to 0..1.
     void SetSize(float size);
-    float Value() const { return value_; }
-    /// Clamped to 0..1: where the handle sits in the free part of the track.
-    void SetValue(float value);
 
     /// Places the handle (the widgets do it every frame too).
     void UpdateHandle();
@@ -47,7 +44,6 @@ protected:
 
 private:
     float size_ = 0.2f;
-    float value_ = 0;
 };
 
 }  // namespace engine

@@ -85,16 +85,6 @@ void Widget::Describe(Fields& fields) {
     fields("Size", Size);
 }
 
-Vec2 Widget::AnchoredPosition() const {
-    const Vec3 p = GetTransform().LocalPosition();
-    return {p.x, p.y};
-}
-
-void Widget::SetAnchoredPosition(Vec2 position) {
-    const Vec3 p = GetTransform().LocalPosition();
-    GetTransform().SetLocalPosition({position.x, position.y, p.z});
-}
-
 Vec2 Widget::RectSize() const {
     return Place(*this, ParentFrame(*this).rect).size;
 }
@@ -167,16 +157,6 @@ bool HitPlane(const Mat4& toWorld, Vec2 screenPoint, Vec3& hit) {
 bool ScreenPointToWorldPointInRectangle(const Widget& widget, Vec2 screenPoint,
                                         const Camera* /*camera*/, Vec3& world) {
     return HitPlane(widget.LocalToWorld(), screenPoint, world);
-}
-
-bool ScreenPointToLocalPointInRectangle(const Widget& widget, Vec2 screenPoint,
-                                        const Camera* /*camera*/, Vec2& local) {
-    const Mat4 toWorld = widget.LocalToWorld();
-    Vec3 hit;
-    if (!HitPlane(toWorld, screenPoint, hit)) return false;
-    const Vec3 p = math::TransformPoint(glm::inverse(toWorld), hit);
-    local = {p.x, p.y};
-    return true;
 }
 
 }  // namespace engine

@@ -39,9 +39,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    Vec2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vec2 position);
-
     /// The laid-out size in canvas units (anchor span plus Size).
     Vec2 RectSize() const;
     /// Changes Size so that the laid-out size becomes `size`; the anchors stay.
@@ -70,12 +67,9 @@ private:
     WidgetSystem* system_ = nullptr;
 };
 
-/// Where a screen point falls in the plane of a widget's rectangle, in its local units (around
-/// the pivot). `camera` is the camera of the press, null for a screen-space canvas; canvases are
-/// all screen-space for now, so it is not used. False when the plane is seen edge-on.
-bool ScreenPointToLocalPointInRectangle(const Widget& widget, Vec2 screenPoint,
-                                        const Camera* camera, Vec2& local);
-/// The same point in world space.
+/// Where a screen point falls in the plane of a widget's rectangle, in world space. `camera` is
+/// the camera of the press, null for a screen-space canvas; every canvas is screen-space, so it
+/// goes unused. False when the plane is seen edge-on.
 bool ScreenPointToWorldPointInRectangle(const Widget& widget, Vec2 screenPoint,
                                         const Camera* camera, Vec3& world);
 

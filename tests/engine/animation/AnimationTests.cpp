@@ -183,7 +183,7 @@ TEST_F(Fighter, LengthIgnoresSpeed) {
     Run(0.24f);
     EXPECT_FLOAT_EQ(anim.State("run")->Length(), 1.5f);
     EXPECT_FLOAT_EQ(anim.Length("run"), 1.5f);
-    EXPECT_NEAR(anim.State("run")->NormalizedTime(), 0.48f, 1e-3);
+    EXPECT_NEAR(anim.State("run")->Time, 0.72f, 1e-3) << "time runs at the clip's speed";
 }
 
 TEST_F(Fighter, AbsentOrUnknownNamesPlayNothingAndOnlyUnknownOnesAreLogged) {

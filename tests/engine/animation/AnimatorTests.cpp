@@ -66,7 +66,6 @@ TEST_F(Counter, PlaysAStateByNameAndReportsItsNameAndNormalisedTime) {
     EXPECT_FLOAT_EQ(fader.alpha, 0) << "the first keys apply at once";
     Run(0.5f);
     EXPECT_EQ(animator->CurrentStateName(0), "hitsanim");
-    EXPECT_TRUE(animator->IsInState("hitsanim"));
     EXPECT_NEAR(animator->CurrentNormalizedTime(0), 0.5f, 1e-3);
     EXPECT_NEAR(fader.alpha, 1, 1e-3);
     EXPECT_NEAR(counter.GetTransform().LocalScale().x, 1.5f, 1e-3);

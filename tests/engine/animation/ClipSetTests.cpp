@@ -97,8 +97,8 @@ TEST_F(ClipFiles, ClipsFromABakedFilePlayOnBonesOfTheSameName) {
     auto* set = world.GetResources().Load<ClipSet>("Fighters/rig");
     ASSERT_NE(set, nullptr);
     ASSERT_EQ(set->Clips().size(), 1u);
-    const AnimationClip* wave = set->Find("wave");
-    ASSERT_NE(wave, nullptr);
+    const AnimationClip* wave = &set->Clips().front();
+    ASSERT_EQ(wave->Name(), "wave");
     EXPECT_FLOAT_EQ(wave->Length(), 1);
     EXPECT_EQ(wave->Wrap(), WrapMode::Loop);
 

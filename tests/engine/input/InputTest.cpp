@@ -188,7 +188,7 @@ TEST_F(InputFrames, MouseButtonsAreKeysAndPointerEvents) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetKey(KeyCode::Mouse0));
     EXPECT_EQ(Input::MousePosition(), Vec2(10, 20));
-    auto events = Input::PointerEvents();
+    auto events = input.PointerEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].phase, PointerPhase::Move);
     EXPECT_EQ(events[1].pointerId, MousePointer);
@@ -197,12 +197,12 @@ TEST_F(InputFrames, MouseButtonsAreKeysAndPointerEvents) {
 
     input.MouseButton(0, false, 12, 20);
     Frame();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_FALSE(Input::GetMouseButton(0));
-    ASSERT_EQ(Input::PointerEvents().size(), 1u);
-    EXPECT_EQ(Input::PointerEvents()[0].phase, PointerPhase::Up);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Mouse0));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Mouse0));
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].phase, PointerPhase::Up);
     Frame();
-    EXPECT_TRUE(Input::PointerEvents().empty());
+    EXPECT_TRUE(input.PointerEvents().empty());
 }
 
 Touch TouchOf(int fingerId) {
@@ -234,9 +234,9 @@ TEST_F(InputFrames, TwoFingersAtOnceKeepTheirOwnPhases) {
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(TouchOf(1).phase, TouchPhase::Ended);
     EXPECT_EQ(TouchOf(1).deltaPosition, Vec2(0, 0));
-    ASSERT_EQ(Input::PointerEvents().size(), 1u);
-    EXPECT_EQ(Input::PointerEvents()[0].pointerId, 1);
-    EXPECT_EQ(Input::PointerEvents()[0].phase, PointerPhase::Up);
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].pointerId, 1);
+    EXPECT_EQ(input.PointerEvents()[0].phase, PointerPhase::Up);
 
     Frame();
     ASSERT_EQ(Input::TouchCount(), 1);
@@ -267,8 +267,8 @@ TEST_F(InputFrames, ACancelledTouchIsReportedAsCanceled) {
     Frame();
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
-    ASSERT_EQ(Input::PointerEvents().size(), 1u);
-    EXPECT_EQ(Input::PointerEvents()[0].phase, PointerPhase::Cancel);
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].phase, PointerPhase::Cancel);
     Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
 }

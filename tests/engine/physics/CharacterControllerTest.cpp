@@ -300,19 +300,5 @@ TEST_F(CharacterControllerTest, ABodyWithoutCollisionsIsOutOfEveryonesWay) {
         << "its own capsule is far below the floor";
 }
 
-TEST_F(CharacterControllerTest, IgnoredLayersPassThrough) {
-    Box("ground", {0, -0.5f, 0}, {40, 1, 40});
-    CharacterController& ghost = Fighter("ghost", {0, 0, 0});
-    ghost.GetObject().SetLayer(9);
-    CharacterController& walker = Fighter("walker", {-2, 0, 0});
-    Physics::IgnoreLayerCollision(FighterLayer, 9);
-    walker.Move({4, 0, 0});
-    EXPECT_NEAR(walker.GetTransform().Position().x, 2, 1e-3f);
-
-    Physics::IgnoreLayerCollision(FighterLayer, 9, false);
-    walker.Move({-4, 0, 0});
-    EXPECT_NEAR(walker.GetTransform().Position().x, 1, 0.03f) << "blocked again";
-}
-
 }  // namespace
 }  // namespace engine::testing

@@ -20,6 +20,14 @@ inline constexpr int GroundLayer = 10;
 inline constexpr uint32_t GroundMask = 1u << GroundLayer;  // what the game's ground rays use
 inline constexpr int FighterLayer = 8;
 
+/// Triangles for a MeshCollider on the same object, the way a model hands out its meshes.
+class FixedMesh : public Component, public MeshSource {
+public:
+    static constexpr std::string_view TypeName = "FixedMesh";
+    MeshData data;
+    const MeshData* GetMeshData() const override { return &data; }
+};
+
 /// Moves its object the way the game's fighters move: lift by up x dt, move by the wanted
 /// velocity plus a fall of 9 x dt, and undo the whole move unless it ended on the ground
 /// (with `Slide` off, also when it touched a wall).
@@ -65,7 +73,8 @@ public:
     Object& Mesh(const std::string& name, const MeshData& mesh, int layer = GroundLayer) {
         Object& o = world.CreateObject(name);
         o.SetLayer(layer);
-        o.AddComponent<MeshCollider>().SetMesh(mesh);
+        o.AddComponent<FixedMesh>().data = mesh;
+        o.AddComponent<MeshCollider>();
         return o;
     }
 

@@ -61,19 +61,6 @@ TEST_F(RaycastTest, FindsTheNearestColliderOnTheMaskWithinReach) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, Unlimited, AllLayers)) << "no direction";
 }
 
-TEST_F(RaycastTest, RaycastAllListsEachColliderOnceNearestFirst) {
-    Object& floor = world.CreateObject("floor");
-    floor.AddComponent<FloorModel>();
-    floor.AddComponent<MeshCollider>();
-    floor.GetTransform().SetPosition({0, 0, 7});
-    floor.GetTransform().SetLocalEulerAngles({-90, 0, 0});  // stood on edge, across the ray
-
-    auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, Unlimited, AllLayers);
-    std::vector<std::string> names;
-    for (auto& h : hits) names.push_back(h.collider->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"near", "floor", "far"}));
-}
-
 TEST_F(RaycastTest, SeesObjectsWhereTheyAreNow) {
     near->GetTransform().SetPosition({0, 0, 20});
     RaycastHit hit;
@@ -107,20 +94,6 @@ TEST_F(RaycastTest, TheSpawnRayFindsGroundUnderFighters) {
     EXPECT_NEAR(hit.point.y, -1.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({0, 5, -20}, {0, -1, 0}, 5, GroundMask)) << "out of reach";
-}
-
-TEST_F(RaycastTest, SphereOverlapFindsWhatItTouches) {
-    auto names = [](std::vector<Collider*> found) {
-        std::vector<std::string> out;
-        for (auto* c : found) out.push_back(c->Name());
-        std::sort(out.begin(), out.end());
-        return out;
-    };
-    EXPECT_EQ(names(Physics::SphereOverlap({0, 0, 4}, 0.6f, AllLayers)),
-              std::vector<std::string>{"near"});
-    EXPECT_EQ(names(Physics::SphereOverlap({0, 0, 4}, 0.6f, AllLayers, true)),
-              (std::vector<std::string>{"near", "volume"}));
-    EXPECT_TRUE(Physics::SphereOverlap({0, 0, 4}, 0.6f, GroundMask).empty());
 }
 
 }  // namespace

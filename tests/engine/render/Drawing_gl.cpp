@@ -193,9 +193,10 @@ TEST_F(Drawing, CamerasStackByDepthWithLayerMasks) {
 
 TEST_F(Drawing, SkinnedMeshFollowsItsBone) {
     Material unlit(ShaderKind::Unlit);
-    engine::Mesh mesh(test::BoxData(Vec3{0.6f}));
-    mesh.SetSkin(std::vector<std::array<uint16_t, 4>>(mesh.VertexCount(), {0, 0, 0, 0}),
-                 std::vector<engine::Vec4>(mesh.VertexCount(), {1, 0, 0, 0}));
+    engine::MeshData skinned = test::BoxData(Vec3{0.6f});
+    skinned.joints.assign(skinned.positions.size(), {0, 0, 0, 0});
+    skinned.weights.assign(skinned.positions.size(), {1, 0, 0, 0});
+    engine::Mesh mesh(std::move(skinned));
     engine::Object& body = scene->world.CreateObject("Body");
     engine::Object& bone = scene->world.CreateObject("hand", &body.GetTransform());
     auto& skin = body.AddComponent<engine::SkinnedMeshRenderer>();

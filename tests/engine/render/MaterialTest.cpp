@@ -65,7 +65,6 @@ TEST(Material, NamedColoursAndTheDrawColour) {
     EXPECT_EQ(m->GetColor("_Color"), Color(0, 0, 1, 1)) << "alpha defaults to 1";
     EXPECT_EQ(m->DrawColor(), Color(1, 0.5f, 0, 0.25f)) << "additive draws with _TintColor";
     EXPECT_EQ(m->GetColor("_Unset"), Color::White());
-    EXPECT_FALSE(m->HasColor("_Unset"));
     m->SetShader(ShaderKind::Unlit);
     EXPECT_EQ(m->DrawColor(), Color(0, 0, 1, 1));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,7 +67,10 @@ TEST(Model, TurnsGltfIntoOurLeftHandedSpace) {
     EXPECT_NEAR(d.colors[1].a, 128 / 255.0f, Tolerance);
     EXPECT_EQ(d.joints[1][0], 1);
 
-    const auto& hips = model->Nodes()[static_cast<size_t>(model->FindNode("hips"))];
+    const auto hipsAt = std::find_if(model->Nodes().begin(), model->Nodes().end(),
+                                     [](const auto& n) { return n.name == "hips"; });
+    ASSERT_NE(hipsAt, model->Nodes().end());
+    const auto& hips = *hipsAt;
     EXPECT_EQ(hips.position, Vec3(1, 2, -3));
     // glTF's quarter turn takes its +z to +x; mirrored, our -z goes to +x.
     const Vec3 turned = hips.rotation * Vec3{0, 0, -1};

@@ -70,9 +70,10 @@ TEST(Visibility, NeedsAnEnabledCameraAndRenderer) {
 TEST(Visibility, SkinnedBoundsFollowTheBones) {
     test::RenderScene scene;
     // A small mesh around its one bone's rest place at the origin.
-    engine::Mesh mesh(test::BoxData(Vec3{0.4f}));
-    std::vector<engine::Vec4> weights(mesh.VertexCount(), engine::Vec4{1, 0, 0, 0});
-    mesh.SetSkin(std::vector<std::array<uint16_t, 4>>(mesh.VertexCount(), {0, 0, 0, 0}), weights);
+    engine::MeshData skinned = test::BoxData(Vec3{0.4f});
+    skinned.joints.assign(skinned.positions.size(), {0, 0, 0, 0});
+    skinned.weights.assign(skinned.positions.size(), {1, 0, 0, 0});
+    engine::Mesh mesh(std::move(skinned));
 
     // The renderer's own object stays behind the camera; only the bone moves.
     engine::Object& body = scene.world.CreateObject("Body");

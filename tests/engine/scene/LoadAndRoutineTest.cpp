@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 
 #include "engine/scene/Time.h"
+#include "engine/scene/detail/Scheduler.h"
 
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ TEST_F(Loads, NothingOfTheOldSceneRunsOnceALoadIsAskedFor) {
         size_t after = journal.size();
         Frames(5);
         EXPECT_EQ(journal.size(), after);
-        EXPECT_EQ(W().RoutineCount(), 0);
+        EXPECT_EQ(W().GetScheduler().Count(), 0);
     }
 }
 
@@ -135,7 +136,7 @@ TEST_F(Loads, ARoutineThatStopsItselfEndsAtItsNextWait) {
     Frames(10);
     EXPECT_EQ(stopper->steps, 3);
     EXPECT_FALSE(stopper->resumedAfterStop);
-    EXPECT_EQ(W().RoutineCount(), 0);
+    EXPECT_EQ(W().GetScheduler().Count(), 0);
     // Switched on again (reused from a pool), it does not carry the old routine.
     body->SetActive(true);
     Frames(2);

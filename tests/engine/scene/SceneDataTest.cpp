@@ -103,8 +103,9 @@ TEST_F(SceneData, TemplatesAreInstancedWithOverridesAndLocalIds) {
     // Instanced at run time too, with all creation done when it returns.
     auto* t = W().GetResources().Load<Template>("Enemies/Guard");
     ASSERT_NE(t, nullptr);
-    Object* g3 = W().Instantiate(*t, Vec3(0, 0, 9), math::Identity());
+    Object* g3 = W().Instantiate(*t);
     ASSERT_NE(g3, nullptr);
+    g3->GetTransform().SetPosition(Vec3(0, 0, 9));
     EXPECT_EQ(g3->Name(), "Guard");
     EXPECT_EQ(g3->Get<Spawner>()->Point->Position(), Vec3(0, 1.5f, 9));
 }

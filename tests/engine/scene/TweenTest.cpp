@@ -19,7 +19,6 @@ protected:
 TEST_F(Tweens, AMoveEndsOnItsLastPointAfterItsTimeAndWaitsOutPauses) {
     Tween::MoveAlongPath(*offset, {Vec3(0, 6, -2)}, 1.0f);
     Frames(30);
-    EXPECT_TRUE(Tween::IsMoving(*offset));
     Vec3 half = offset->LocalPosition();
     EXPECT_GT(half.y, 4.5f);
     EXPECT_LT(half.y, 5.5f);
@@ -28,7 +27,6 @@ TEST_F(Tweens, AMoveEndsOnItsLastPointAfterItsTimeAndWaitsOutPauses) {
     EXPECT_EQ(offset->LocalPosition(), half);
     W().SetTimeScale(1);
     Frames(35);
-    EXPECT_FALSE(Tween::IsMoving(*offset));
     EXPECT_EQ(offset->LocalPosition(), Vec3(0, 6, -2));
 }
 

@@ -241,9 +241,7 @@ public:
         --savesWanted;
         engine::Preferences::SetInt("SinglePlayerSaveExist", 1);
         engine::Preferences::SetString("SinglePlayerLevel", "level02");
-        engine::Preferences::Save();
         engine::Preferences::SetInt("SinglePlayerMoney", 300);
-        engine::Preferences::Save();
     }
     void AfterStep() override {
         std::ifstream in(file);

@@ -115,9 +115,6 @@ TEST_F(Graphics, SlicedSpritesKeepTheirBordersAndFilledOnesShowTheirShare) {
     ASSERT_EQ(widgets.DrawList().Vertices().size(), 6u);
     EXPECT_EQ(widgets.DrawList().Vertices()[2].position, Vec2(590, 410));
     EXPECT_EQ(widgets.DrawList().Vertices()[2].uv.x, 24 / 64.0f);
-
-    image.SetNativeSize();
-    EXPECT_EQ(image.GetWidget()->RectSize(), Vec2(32, 16));
 }
 
 TEST_F(Graphics, ScreensAreBuiltFromSceneData) {

@@ -15,7 +15,7 @@ class Component;
 
 namespace engine::detail {
 
-enum class WaitKind { None, Seconds, RealSeconds, EndOfFrame, NextFrame };
+enum class WaitKind { None, Seconds, EndOfFrame, NextFrame };
 
 struct RoutineState {
     Routine::Handle handle;
@@ -23,7 +23,7 @@ struct RoutineState {
     std::string name;
     uint64_t id = 0;
     WaitKind wait = WaitKind::None;
-    float until = 0;          ///< for Seconds (scaled clock) and RealSeconds (real clock)
+    float until = 0;          ///< for Seconds, on the scaled clock
     uint64_t readyFrame = 0;  ///< EndOfFrame / NextFrame: the frame from which it may resume
     bool running = false;
     bool stopped = false;
@@ -56,7 +56,6 @@ struct Scheduler {
     void Invoke(Component& owner, std::string name, float delay, float interval,
                 std::function<void()> fn);
     void Cancel(const Component& owner, std::string_view name);
-    void CancelAll(const Component& owner);
     bool IsInvoking(const Component& owner, std::string_view name) const;
 
     /// Stage 6: due delayed calls, then due timed waits and next-frame waits.
