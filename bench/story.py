@@ -14,10 +14,13 @@ at the end."""
 import argparse
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools",
+                                "playtest"))
+from driver import Driver  # noqa: E402
 
 FPS = 60
 # Game seconds per turn of the autoplayer. Each turn picks the route up afresh, so turns much
@@ -25,52 +28,6 @@ FPS = 60
 TURN = 60
 # A story takes about an hour of game time; this only stops a run that goes nowhere.
 MAX_STORY_FRAMES = FPS * 60 * 60 * 2
-
-
-class Driver:
-    def __init__(self, build, data, seed):
-        self.proc = subprocess.Popen(
-            [os.path.join(build, "playtest"), "--content", os.path.join(build, "content"),
-             "--data-dir", data, "--seed", str(seed)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.problems = []
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            raise RuntimeError("the driver stopped")
-        state = json.loads(line)
-        self.problems += state.get("problems", [])
-        return state
-
-    def click(self, state, handler, argument=None):
-        for b in state["buttons"]:
-            if b["handler"] == handler and (argument is None or b["argument"] == argument):
-                x, y = b["center"]
-                self.send(f"mouse down {x} {y}")
-                self.send("step 1")
-                self.send(f"mouse up {x} {y}")
-                return self.send("step 1")
-        raise RuntimeError(f"no button {handler} {argument} in {state['scene']}")
-
-    def memory_kib(self, field):
-        with open(f"/proc/{self.proc.pid}/status") as status:
-            for line in status:
-                if line.startswith(field + ":"):
-                    return int(line.split()[1])
-        return 0
-
-    def cpu_seconds(self):
-        """User and system time the driver has used so far."""
-        with open(f"/proc/{self.proc.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-    def close(self):
-        self.proc.stdin.close()
-        self.proc.wait()
 
 
 def play_story(driver, verbose):

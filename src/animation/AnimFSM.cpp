@@ -60,14 +60,10 @@ std::unique_ptr<AnimFSM> AnimFSM::Create(E_AnimFSMTypes type, engine::Animation*
 void AnimFSM::Initialize() {
     // Each start is a new life: nothing held from the last one carries over.
     GiveUpHeld();
+    DefaultAnimState = AnimStates.empty() ? nullptr : AnimStates.front().get();
     CurrentAnimState = DefaultAnimState;
     if (CurrentAnimState) CurrentAnimState->OnActivate(nullptr);
     NextAnimState = nullptr;
-}
-
-void AnimFSM::InitializeDefault() {
-    DefaultAnimState = AnimStates.empty() ? nullptr : AnimStates.front().get();
-    AnimFSM::Initialize();
 }
 
 void AnimFSM::Dispatch(AgentAction* action, std::span<const Route> routes) {
@@ -151,19 +147,29 @@ void AnimFSM::LetGo(const AnimState* state) {
 
 // --- the kinds -------------------------------------------------------------------------------
 
+namespace {
+
+/// The archer's and the peasant's routing: their rosters differ only in the attack state.
+constexpr AnimFSM::Route FootSoldierRoutes[] = {
+    {T::E_GOTO, 1},        {T::E_COMBAT_MOVE, 2}, {T::Rotate, 3},           {T::E_ATTACK, 4},
+    {T::E_WEAPON_SHOW, 0}, {T::E_PLAY_ANIM, 5},   {T::E_PLAY_IDLE_ANIM, 5}, {T::E_INJURY, 6},
+    {T::E_KNOCKDOWN, 7},   {T::E_DEATH, 8},
+};
+
+/// The bosses' routing, the serpent's too: they block and are never knocked down.
+constexpr AnimFSM::Route BossRoutes[] = {
+    {T::E_GOTO, 1},        {T::E_COMBAT_MOVE, 2}, {T::Rotate, 3},           {T::E_ATTACK, 4},
+    {T::E_WEAPON_SHOW, 0}, {T::E_PLAY_ANIM, 5},   {T::E_PLAY_IDLE_ANIM, 5}, {T::E_INJURY, 6},
+    {T::E_BLOCK, 7},       {T::E_DEATH, 8},
+};
+
+}  // namespace
+
 void AnimFSMPlayer::Initialize() {
-    if (AnimStates.empty()) {
-        AddState<AnimStateIdle>();
-        AddState<AnimStateGoTo>();
-        AddState<AnimStateMove>();
-        AddState<AnimStateAttackMelee>();
-        AddState<AnimStateRoll>();
-        AddState<AnimStateUseLever>();
-        AddState<AnimStateTeleport>();
-        AddState<AnimStateInjury>();
-        AddState<AnimStateDeath>();
-    }
-    InitializeDefault();
+    if (AnimStates.empty())
+        AddStates<AnimStateIdle, AnimStateGoTo, AnimStateMove, AnimStateAttackMelee, AnimStateRoll,
+                  AnimStateUseLever, AnimStateTeleport, AnimStateInjury, AnimStateDeath>();
+    AnimFSM::Initialize();
 }
 
 void AnimFSMPlayer::DoAction(AgentAction* action) {
@@ -177,72 +183,31 @@ void AnimFSMPlayer::DoAction(AgentAction* action) {
 
 AnimFSMEnemyArcher::AnimFSMEnemyArcher(engine::Animation* anims, Agent* owner)
     : AnimFSM(anims, owner) {
-    AddState<AnimStateIdle>();
-    AddState<AnimStateGoTo>();
-    AddState<AnimStateCombatMove>();
-    AddState<AnimStateRotate>();
-    AddState<AnimStateAttackBow>();
-    AddState<AnimStatePlayAnim>();
-    AddState<AnimStateInjury>();
-    AddState<AnimStateKnockdown>();
-    AddState<AnimStateDeath>();
-}
-
-void AnimFSMEnemyArcher::Initialize() {
-    InitializeDefault();
+    AddStates<AnimStateIdle, AnimStateGoTo, AnimStateCombatMove, AnimStateRotate,
+              AnimStateAttackBow, AnimStatePlayAnim, AnimStateInjury, AnimStateKnockdown,
+              AnimStateDeath>();
 }
 
 void AnimFSMEnemyArcher::DoAction(AgentAction* action) {
-    static constexpr Route routes[] = {
-        {T::E_GOTO, 1},        {T::E_COMBAT_MOVE, 2}, {T::Rotate, 3},           {T::E_ATTACK, 4},
-        {T::E_WEAPON_SHOW, 0}, {T::E_PLAY_ANIM, 5},   {T::E_PLAY_IDLE_ANIM, 5}, {T::E_INJURY, 6},
-        {T::E_KNOCKDOWN, 7},   {T::E_DEATH, 8},
-    };
-    Dispatch(action, routes);
+    Dispatch(action, FootSoldierRoutes);
 }
 
 AnimFSMEnemyPeasant::AnimFSMEnemyPeasant(engine::Animation* anims, Agent* owner)
     : AnimFSM(anims, owner) {
-    AddState<AnimStateIdle>();
-    AddState<AnimStateGoTo>();
-    AddState<AnimStateCombatMove>();
-    AddState<AnimStateRotate>();
-    AddState<AnimStateAttackMelee>();
-    AddState<AnimStatePlayAnim>();
-    AddState<AnimStateInjury>();
-    AddState<AnimStateKnockdown>();
-    AddState<AnimStateDeath>();
-}
-
-void AnimFSMEnemyPeasant::Initialize() {
-    InitializeDefault();
+    AddStates<AnimStateIdle, AnimStateGoTo, AnimStateCombatMove, AnimStateRotate,
+              AnimStateAttackMelee, AnimStatePlayAnim, AnimStateInjury, AnimStateKnockdown,
+              AnimStateDeath>();
 }
 
 void AnimFSMEnemyPeasant::DoAction(AgentAction* action) {
-    static constexpr Route routes[] = {
-        {T::E_GOTO, 1},        {T::E_COMBAT_MOVE, 2}, {T::Rotate, 3},           {T::E_ATTACK, 4},
-        {T::E_WEAPON_SHOW, 0}, {T::E_PLAY_ANIM, 5},   {T::E_PLAY_IDLE_ANIM, 5}, {T::E_INJURY, 6},
-        {T::E_KNOCKDOWN, 7},   {T::E_DEATH, 8},
-    };
-    Dispatch(action, routes);
+    Dispatch(action, FootSoldierRoutes);
 }
 
 AnimFSMEnemySwordsman::AnimFSMEnemySwordsman(engine::Animation* anims, Agent* owner)
     : AnimFSM(anims, owner) {
-    AddState<AnimStateIdle>();
-    AddState<AnimStateGoTo>();
-    AddState<AnimStateCombatMove>();
-    AddState<AnimStateRotate>();
-    AddState<AnimStateAttackMelee>();
-    AddState<AnimStatePlayAnim>();
-    AddState<AnimStateInjury>();
-    AddState<AnimStateKnockdown>();
-    AddState<AnimStateDeath>();
-    AddState<AnimStateBlocking>();
-}
-
-void AnimFSMEnemySwordsman::Initialize() {
-    InitializeDefault();
+    AddStates<AnimStateIdle, AnimStateGoTo, AnimStateCombatMove, AnimStateRotate,
+              AnimStateAttackMelee, AnimStatePlayAnim, AnimStateInjury, AnimStateKnockdown,
+              AnimStateDeath, AnimStateBlocking>();
 }
 
 void AnimFSMEnemySwordsman::DoAction(AgentAction* action) {
@@ -256,20 +221,9 @@ void AnimFSMEnemySwordsman::DoAction(AgentAction* action) {
 
 AnimFSMEnemyDoubleSwordsman::AnimFSMEnemyDoubleSwordsman(engine::Animation* anims, Agent* owner)
     : AnimFSM(anims, owner) {
-    AddState<AnimStateIdle>();
-    AddState<AnimStateGoTo>();
-    AddState<AnimStateCombatMove>();
-    AddState<AnimStateRotate>();
-    AddState<AnimStateAttackMelee>();
-    AddState<AnimStatePlayAnim>();
-    AddState<AnimStateInjury>();
-    AddState<AnimStateDeath>();
-    AddState<AnimStateKnockdown>();
-    AddState<AnimStateAttackWhirl>();
-}
-
-void AnimFSMEnemyDoubleSwordsman::Initialize() {
-    InitializeDefault();
+    AddStates<AnimStateIdle, AnimStateGoTo, AnimStateCombatMove, AnimStateRotate,
+              AnimStateAttackMelee, AnimStatePlayAnim, AnimStateInjury, AnimStateDeath,
+              AnimStateKnockdown, AnimStateAttackWhirl>();
 }
 
 void AnimFSMEnemyDoubleSwordsman::DoAction(AgentAction* action) {
@@ -283,20 +237,9 @@ void AnimFSMEnemyDoubleSwordsman::DoAction(AgentAction* action) {
 
 AnimFSMEnemyMiniBoss::AnimFSMEnemyMiniBoss(engine::Animation* anims, Agent* owner)
     : AnimFSM(anims, owner) {
-    AddState<AnimStateIdle>();
-    AddState<AnimStateGoTo>();
-    AddState<AnimStateCombatMove>();
-    AddState<AnimStateRotate>();
-    AddState<AnimStateAttackMelee>();
-    AddState<AnimStateAttackRoll>();
-    AddState<AnimStatePlayAnim>();
-    AddState<AnimStateInjury>();
-    AddState<AnimStateBlocking>();
-    AddState<AnimStateDeath>();
-}
-
-void AnimFSMEnemyMiniBoss::Initialize() {
-    InitializeDefault();
+    AddStates<AnimStateIdle, AnimStateGoTo, AnimStateCombatMove, AnimStateRotate,
+              AnimStateAttackMelee, AnimStateAttackRoll, AnimStatePlayAnim, AnimStateInjury,
+              AnimStateBlocking, AnimStateDeath>();
 }
 
 void AnimFSMEnemyMiniBoss::DoAction(AgentAction* action) {
@@ -309,51 +252,24 @@ void AnimFSMEnemyMiniBoss::DoAction(AgentAction* action) {
 }
 
 void AnimFSMEnemyBoss01::Initialize() {
-    if (AnimStates.empty()) {
-        AddState<AnimStateIdle>();
-        AddState<AnimStateGoTo>();
-        AddState<AnimStateCombatMove>();
-        AddState<AnimStateRotate>();
-        AddState<AnimStateAttackMelee>();
-        AddState<AnimStatePlayAnim>();
-        AddState<AnimStateInjury>();
-        AddState<AnimStateBlocking>();
-        AddState<AnimStateDeath>();
-    }
-    InitializeDefault();
+    if (AnimStates.empty())
+        AddStates<AnimStateIdle, AnimStateGoTo, AnimStateCombatMove, AnimStateRotate,
+                  AnimStateAttackMelee, AnimStatePlayAnim, AnimStateInjury, AnimStateBlocking,
+                  AnimStateDeath>();
+    AnimFSM::Initialize();
 }
 
 void AnimFSMEnemyBoss01::DoAction(AgentAction* action) {
-    static constexpr Route routes[] = {
-        {T::E_GOTO, 1},        {T::E_COMBAT_MOVE, 2}, {T::Rotate, 3},           {T::E_ATTACK, 4},
-        {T::E_WEAPON_SHOW, 0}, {T::E_PLAY_ANIM, 5},   {T::E_PLAY_IDLE_ANIM, 5}, {T::E_INJURY, 6},
-        {T::E_BLOCK, 7},       {T::E_DEATH, 8},
-    };
-    Dispatch(action, routes);
+    Dispatch(action, BossRoutes);
 }
 
 AnimFSMEnemyBossOrochi::AnimFSMEnemyBossOrochi(engine::Animation* anims, Agent* owner)
     : AnimFSM(anims, owner) {
-    AddState<AnimStateIdle>();
-    AddState<AnimStateGoTo>();
-    AddState<AnimStateCombatMove>();
-    AddState<AnimStateRotate>();
-    AddState<AnimStateAttackMelee>();
-    AddState<AnimStatePlayAnim>();
-    AddState<AnimStateInjuryPhased>();
-    AddState<AnimStateBlocking>();
-    AddState<AnimStateDeath>();
-}
-
-void AnimFSMEnemyBossOrochi::Initialize() {
-    InitializeDefault();
+    AddStates<AnimStateIdle, AnimStateGoTo, AnimStateCombatMove, AnimStateRotate,
+              AnimStateAttackMelee, AnimStatePlayAnim, AnimStateInjuryPhased, AnimStateBlocking,
+              AnimStateDeath>();
 }
 
 void AnimFSMEnemyBossOrochi::DoAction(AgentAction* action) {
-    static constexpr Route routes[] = {
-        {T::E_GOTO, 1},        {T::E_COMBAT_MOVE, 2}, {T::Rotate, 3},           {T::E_ATTACK, 4},
-        {T::E_WEAPON_SHOW, 0}, {T::E_PLAY_ANIM, 5},   {T::E_PLAY_IDLE_ANIM, 5}, {T::E_INJURY, 6},
-        {T::E_BLOCK, 7},       {T::E_DEATH, 8},
-    };
-    Dispatch(action, routes);
+    Dispatch(action, BossRoutes);
 }

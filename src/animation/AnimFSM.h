@@ -35,7 +35,8 @@ public:
     static std::unique_ptr<AnimFSM> Create(E_AnimFSMTypes type, engine::Animation* anims,
                                            Agent* owner);
 
-    /// Makes the idle state current and activates it with no action.
+    /// Makes the roster's entry 0 (idle) the default and current state and activates it with no
+    /// action. A kind that builds its roster late builds it here first.
     virtual void Initialize();
     /// Offers the action to the running state, else switches to the state its class selects.
     virtual void DoAction(AgentAction* action) = 0;
@@ -53,20 +54,20 @@ public:
     engine::Animation* AnimEngine = nullptr;
     Agent* Owner = nullptr;
 
-protected:
     /// One line of a kind's routing table: the action class and the roster index it selects.
     struct Route {
         AgentActionFactory::E_Type Type;
         int State;
     };
+
+protected:
     /// The routing shared by every kind.
     void Dispatch(AgentAction* action, std::span<const Route> routes);
-    template <class T>
-    void AddState() {
-        AnimStates.push_back(std::make_unique<T>(AnimEngine, Owner));
+    /// Appends the states to the roster in order: the first is entry 0, the idle state.
+    template <class... States>
+    void AddStates() {
+        (AnimStates.push_back(std::make_unique<States>(AnimEngine, Owner)), ...);
     }
-    /// Entry 0 becomes the default state, then the base Initialize.
-    void InitializeDefault();
 
 private:
     struct Held {
@@ -114,7 +115,6 @@ public:
         death = 8,
     };
     AnimFSMEnemyArcher(engine::Animation* anims, Agent* owner);
-    void Initialize() override;
     void DoAction(AgentAction* action) override;
 };
 
@@ -132,7 +132,6 @@ public:
         death = 8,
     };
     AnimFSMEnemyPeasant(engine::Animation* anims, Agent* owner);
-    void Initialize() override;
     void DoAction(AgentAction* action) override;
 };
 
@@ -151,7 +150,6 @@ public:
         E_BLOCK = 9,
     };
     AnimFSMEnemySwordsman(engine::Animation* anims, Agent* owner);
-    void Initialize() override;
     void DoAction(AgentAction* action) override;
 };
 
@@ -171,7 +169,6 @@ public:
         AttackWhirl = 9,
     };
     AnimFSMEnemyDoubleSwordsman(engine::Animation* anims, Agent* owner);
-    void Initialize() override;
     void DoAction(AgentAction* action) override;
 };
 
@@ -191,7 +188,6 @@ public:
         E_DEATH = 9,
     };
     AnimFSMEnemyMiniBoss(engine::Animation* anims, Agent* owner);
-    void Initialize() override;
     void DoAction(AgentAction* action) override;
 };
 
@@ -236,6 +232,5 @@ public:
         E_DEATH = 8,
     };
     AnimFSMEnemyBossOrochi(engine::Animation* anims, Agent* owner);
-    void Initialize() override;
     void DoAction(AgentAction* action) override;
 };

@@ -13,11 +13,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 /// Ground: the level's walkable layer.
 constexpr uint32_t GroundMask = 1u << 10;
 constexpr float Gravity = 9;
+
+/// Moves the fighter's controller by `velocity` for a frame of `dt` seconds under gravity,
+/// first lifting the body by `dt` metres; null when the fighter has no controller (the body
+/// then stays where it is).
+std::optional<engine::CollisionFlags> LiftedMove(Agent& owner, engine::Transform& body,
+                                                 const engine::Vec3& velocity, float dt) {
+    engine::CharacterController* controller = owner.CharacterController;
+    if (!controller) controller = owner.GetObject().Get<engine::CharacterController>();
+    if (!controller) return std::nullopt;
+    body.SetPosition(body.Position() + engine::math::Up * dt);
+    return controller->Move(velocity + engine::Vec3{0, -Gravity * dt, 0});
+}
 }  // namespace
 
 AnimState::AnimState(engine::Animation* anims, Agent* owner) : AnimEngine(anims), Owner(owner) {
@@ -64,21 +77,29 @@ float AnimState::AngleTo(const engine::Quat& rotation) const {
     return engine::math::Angle(Transform->Rotation(), rotation);
 }
 
+AnimState::Facing AnimState::FacingTowards(const Agent* other) const {
+    // Closer than this (10 cm) the direction to the other means nothing.
+    constexpr float SameSpotSqr = 0.01f;
+    Facing facing{Owner->Forward()};
+    if (!other) return facing;
+    const engine::Vec3 d = other->Position() - Owner->Position();
+    if (engine::math::SqrLength(d) <= SameSpotSqr) return facing;
+    facing.Direction = engine::math::Normalized(d);
+    facing.Angle = engine::math::Angle(Owner->Forward(), facing.Direction);
+    return facing;
+}
+
 // --- body movement ---------------------------------------------------------------------------
 
 bool AnimState::Move(const engine::Vec3& velocity, bool slide) {
     const float dt = Delta();
     // Paused: the body stays where it is and nothing that waits on a move gives up.
     if (dt <= 0) return true;
-    engine::CharacterController* controller = Owner->CharacterController;
-    if (!controller) controller = Owner->GetObject().Get<engine::CharacterController>();
-    if (!controller) return false;
     const engine::Vec3 old = Transform->Position();
-    Transform->SetPosition(old + engine::math::Up * dt);
-    const engine::CollisionFlags flags =
-        controller->Move(velocity + engine::Vec3{0, -Gravity * dt, 0});
-    const bool below = engine::Has(flags, engine::CollisionFlags::Below);
-    const bool sides = engine::Has(flags, engine::CollisionFlags::Sides);
+    const auto flags = LiftedMove(*Owner, *Transform, velocity, dt);
+    if (!flags) return false;
+    const bool below = engine::Has(*flags, engine::CollisionFlags::Below);
+    const bool sides = engine::Has(*flags, engine::CollisionFlags::Sides);
     if (below && (slide || !sides)) return true;
     Transform->SetPosition(old);
     return false;
@@ -87,14 +108,10 @@ bool AnimState::Move(const engine::Vec3& velocity, bool slide) {
 bool AnimState::MoveEx(const engine::Vec3& velocity) {
     const float dt = Delta();
     if (dt <= 0) return true;
-    engine::CharacterController* controller = Owner->CharacterController;
-    if (!controller) controller = Owner->GetObject().Get<engine::CharacterController>();
-    if (!controller) return false;
     const engine::Vec3 old = Transform->Position();
-    Transform->SetPosition(old + engine::math::Up * dt);
-    const engine::CollisionFlags flags =
-        controller->Move(velocity + engine::Vec3{0, -Gravity * dt, 0});
-    if (flags != engine::CollisionFlags::Nothing) return true;
+    const auto flags = LiftedMove(*Owner, *Transform, velocity, dt);
+    if (!flags) return false;
+    if (*flags != engine::CollisionFlags::Nothing) return true;
     if (engine::Physics::Raycast(Transform->Position(), -engine::math::Up, 3, GroundMask))
         return true;
     Transform->SetPosition(old);
@@ -187,6 +204,23 @@ bool AnimState::TimedTurn(const engine::Quat& start, const engine::Quat& final, 
     Transform->SetRotation(spherical ? engine::math::Slerp(start, final, t)
                                      : engine::math::Lerp(start, final, t));
     return clock >= duration;
+}
+
+void AnimState::TrackFighter(const Agent* other, float degreesPerSecond, engine::Quat& start,
+                             engine::Quat& final, float& clock, float& duration, bool& done) const {
+    if (other) {
+        const engine::Vec3 direction =
+            engine::math::Normalized(other->Position() - Owner->Position());
+        start = Transform->Rotation();
+        final = LookAlong(direction);
+        const float angle = engine::math::Angle(Owner->Forward(), direction);
+        if (angle > 0) {
+            done = false;
+            clock = 0;
+            duration = angle / degreesPerSecond;
+        }
+    }
+    if (!done) done = TimedTurn(start, final, clock, duration, E_Ease::Linear);
 }
 
 void AnimState::SmoothedTurn(const engine::Quat& start, const engine::Quat& final, float& progress,

@@ -88,6 +88,15 @@ protected:
     /// Degrees between the owner's rotation and `rotation`.
     float AngleTo(const engine::Quat& rotation) const;
 
+    /// The way to face another fighter: the unit direction from the owner to where `other`
+    /// stands, and the degrees the owner turns to face it. The owner's own forward and 0 when
+    /// `other` is null or stands on the owner's spot.
+    struct Facing {
+        engine::Vec3 Direction;
+        float Angle = 0;
+    };
+    Facing FacingTowards(const Agent* other) const;
+
     // --- shared timed patterns ---
     enum class E_Ease { Linear, Hermite, Sinerp };
     /// The interpolation from 0 to 1 at `t` with the easing.
@@ -99,6 +108,12 @@ protected:
     /// has reached the duration (at once for a duration of 0).
     bool TimedTurn(const engine::Quat& start, const engine::Quat& final, float& clock,
                    float duration, E_Ease ease, bool spherical = false, float clockScale = 1);
+    /// One frame of holding a pose toward another fighter: while `other` is there the timed
+    /// turn starts again each frame from the owner's rotation toward where `other` stands now,
+    /// at `degreesPerSecond`; then the turn under way steps on (linearly) until `done`. The
+    /// fields are the state's own timed turn.
+    void TrackFighter(const Agent* other, float degreesPerSecond, engine::Quat& start,
+                      engine::Quat& final, float& clock, float& duration, bool& done);
     /// One frame of a smoothed turn: `progress` advances by frame time × `smooth` up to 1 and
     /// the owner's rotation becomes the spherical blend at that progress.
     void SmoothedTurn(const engine::Quat& start, const engine::Quat& final, float& progress,

@@ -36,6 +36,8 @@ class WorldState;
 class Agent : public engine::Component {
 public:
     static constexpr std::string_view TypeName = "Agent";
+    /// Alpha per second of a body fading in or out (a quarter of a second); corpses too.
+    static constexpr float FadeRate = 4;
 
     Agent();
     ~Agent() override;
@@ -180,26 +182,4 @@ private:
     /// E_EVENT after a blow: Hit and a blood decal while alive, else Died and the corpse fade.
     void AfterWound(float fadeoutDelay);
     void StartFadeout(float delay);
-};
-
-/// The dismembered corpse shown after a critical kill.
-class ComponentChoppedBody : public engine::Component {
-public:
-    static constexpr std::string_view TypeName = "ComponentChoppedBody";
-
-    engine::Material* TransparentMaterial = nullptr;
-    engine::Material* DiffuseMaterial = nullptr;
-    engine::Transform* Transform = nullptr;
-    engine::Animation* Anims = nullptr;
-    engine::AudioSource* Audio = nullptr;
-    engine::SkinnedMeshRenderer* Renderer = nullptr;
-    engine::Object* GameObject = nullptr;
-
-    /// The corpse stays this long before it fades out.
-    static constexpr float FadeoutDelay = 5;
-
-    void Describe(engine::Fields& fields) override;
-    void OnCreate() override;
-    void OnMessage(std::string_view name, const std::any& arg) override;
-    engine::Routine Fadeout(float delay);
 };

@@ -1,6 +1,7 @@
 #include "characters/CharactersTypes.h"
 
 #include "characters/Agent.h"
+#include "characters/ComponentChoppedBody.h"
 #include "characters/ComponentEnemy.h"
 #include "characters/ComponentPlayer.h"
 #include "characters/InputComponent.h"

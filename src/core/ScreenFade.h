@@ -30,4 +30,13 @@ void Begin(Screen& screen, float duration, float to, int direction) {
     screen.alphaDifference = Distance(screen.currentAlpha, to, direction);
 }
 
+/// One frame of the fade a screen keeps in those fields: the new opacity, also given to its
+/// fade colour (alphaColor).
+template <class Screen>
+void Advance(Screen& screen, float deltaTime) {
+    screen.currentAlpha = Step(screen.currentAlpha, screen.targetAlpha, screen.fadeDirection,
+                               screen.alphaDifference, screen.currentDuration, deltaTime);
+    screen.alphaColor.a = screen.currentAlpha;
+}
+
 }  // namespace ScreenFade

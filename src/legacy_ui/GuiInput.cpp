@@ -32,24 +32,6 @@ float Length(const Vec2& v) {
     return engine::math::Length(engine::Vec3(v.x, v.y, 0));
 }
 
-bool Held(const KeyBindingRow& row) {
-    const engine::KeyCode key = BoundKey(row);
-    return key != engine::KeyCode::None && engine::Input::GetKey(key);
-}
-bool Pressed(const KeyBindingRow& row) {
-    const engine::KeyCode key = BoundKey(row);
-    return key != engine::KeyCode::None && engine::Input::GetKeyDown(key);
-}
-
-// Rows of the binding table, in its order.
-constexpr const KeyBindingRow& KeyUp = KeyBindingTable[0];
-constexpr const KeyBindingRow& KeyDown = KeyBindingTable[1];
-constexpr const KeyBindingRow& KeyLeft = KeyBindingTable[2];
-constexpr const KeyBindingRow& KeyRight = KeyBindingTable[3];
-constexpr const KeyBindingRow& KeyAttackX = KeyBindingTable[4];
-constexpr const KeyBindingRow& KeyAttackO = KeyBindingTable[5];
-constexpr const KeyBindingRow& KeyRoll = KeyBindingTable[6];
-
 // The rhythm of a training hall's round: the hall darkens while the hero is put back at her
 // place, the call comes up, the fight begins (seconds).
 constexpr float RoundDarkenDelay = 0.1f;
@@ -209,25 +191,17 @@ void GuiInput::MoveStick(GuiManager& gui, ComponentPlayer& hero, const Vec2& at)
 
 void GuiInput::PlayKeys(ComponentPlayer& hero, bool stickHeld) {
     if (!stickHeld) {
-        float x = 0, y = 0;
-        if (Held(KeyUp)) x -= KeySpeed;
-        if (Held(KeyDown)) x += KeySpeed;
-        if (Held(KeyLeft)) y -= KeySpeed;
-        if (Held(KeyRight)) y += KeySpeed;
-        if (x != 0 && y != 0) {
-            x *= DiagonalScale;
-            y *= DiagonalScale;
-        }
-        hero.GetPlayerControls().SetJoystick(x, y);
+        const Vec2 stick = MovementKeysStick(KeySpeed);
+        hero.GetPlayerControls().SetJoystick(stick.x, stick.y);
     }
-    if (Pressed(KeyAttackX)) {
+    if (BoundKeyPressed(KeyBindings::AttackX)) {
         if (hero.UseMode)
             hero.CreateOrderUse();
         else
             hero.CreateOrderAttack(E_AttackType::X);
     }
-    if (Pressed(KeyAttackO)) hero.CreateOrderAttack(E_AttackType::O);
-    if (Pressed(KeyRoll)) hero.CreateOrderDodge();
+    if (BoundKeyPressed(KeyBindings::AttackO)) hero.CreateOrderAttack(E_AttackType::O);
+    if (BoundKeyPressed(KeyBindings::Roll)) hero.CreateOrderDodge();
 }
 
 void GuiInput::ShopTouches(GuiManager& gui, Game& game, ComponentPlayer& hero) {

@@ -35,8 +35,6 @@ public:
     static constexpr float KnobGain = 1.4f;
     /// Stick deflection of a held movement key.
     static constexpr float KeySpeed = 90;
-    /// Two movement keys at once share the deflection, so a diagonal is not faster.
-    static constexpr float DiagonalScale = 0.75f;
 
     void Step() override;
 

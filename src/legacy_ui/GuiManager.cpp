@@ -1,6 +1,5 @@
 #include "legacy_ui/GuiManager.h"
 
-#include "core/ScreenFade.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
@@ -13,6 +12,7 @@
 #include "legacy_ui/GuiHud.h"
 #include "legacy_ui/GuiShop.h"
 #include "legacy_ui/IngameMenu.h"
+#include "legacy_ui/SpriteDigits.h"
 #include "legacy_ui/SpriteUI.h"
 #include "presentation/SoundDataManager.h"
 #include "presentation/SpriteManager.h"
@@ -30,10 +30,6 @@ using Kind = GuiManager::E_HudMessageType;
 Vec2 At(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
-
-// Each digit place that the value needs: digit d shows when the value reaches this.
-constexpr std::array<int, 5> DigitNeededFrom{0, 10, 100, 1000, 10000};
-constexpr std::array<int, 5> DigitWeight{1, 10, 100, 1000, 10000};
 
 }  // namespace
 
@@ -105,44 +101,6 @@ void GuiManager::AfterStep() {
     FadeStep();
 }
 
-void GuiManager::FadeStep() {
-    if (!Fade || !DefaultSpriteUI) return;
-    currentAlpha = ScreenFade::Step(currentAlpha, targetAlpha, fadeDirection, alphaDifference,
-                                    currentDuration, engine::Time::Delta());
-    alphaColor.a = currentAlpha;
-    Fade->SetColor(alphaColor);
-    if (currentAlpha != 0)
-        DefaultSpriteUI->ShowSprite(Fade);
-    else
-        DefaultSpriteUI->HideSprite(Fade);
-}
-
-void GuiManager::FadeIn() {
-    FadeIn(fadeDuration, 0);
-}
-void GuiManager::FadeIn(float duration) {
-    FadeIn(duration, 0);
-}
-void GuiManager::FadeIn(float duration, float to) {
-    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsClear);
-}
-
-void GuiManager::FadeOut() {
-    FadeOut(fadeDuration, 1);
-}
-void GuiManager::FadeOut(float duration) {
-    FadeOut(duration, 1);
-}
-void GuiManager::FadeOut(float duration, float to) {
-    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsBlack);
-}
-
-void GuiManager::SetFadeOut(float opacity) {
-    targetAlpha = currentAlpha = opacity;
-    alphaColor.a = opacity;
-    if (Fade) Fade->SetColor(alphaColor);
-}
-
 void GuiManager::ShowMessage(E_HudMessageType kind) {
     Sprite* quad = Message.MessageSprite;
     if (!quad || !DefaultSpriteUI) return;
@@ -174,24 +132,11 @@ void GuiManager::ShowMessage(E_HudMessageType kind) {
 
 void GuiManager::ShowNumbers(GuiNumbers& numbers, int number, int max) {
     if (!DefaultSpriteUI) return;
-    const int places = static_cast<int>(DigitWeight.size());
     if (number == -1) {
-        for (int d = 0; d < places; ++d) DefaultSpriteUI->HideSprite(numbers.Sprites[d]);
+        for (int d = 0; d < MostShownDigits; ++d) DefaultSpriteUI->HideSprite(numbers.Sprites[d]);
         return;
     }
-    const int value = std::min(number, std::min(max, MaxNumber));
-    for (int d = 0; d < places; ++d) {
-        Sprite* digit = numbers.Sprites[d];
-        if (!digit) continue;
-        if (d > 0 && value < DigitNeededFrom[d]) {
-            DefaultSpriteUI->HideSprite(digit);
-            continue;
-        }
-        const int shown = value / DigitWeight[d] % 10;
-        digit->SetLowerLeftUV(DefaultSpriteUI->PixelCoordToUVCoord(
-            numbers.UvLeft + shown * numbers.UvWidth, numbers.UvTop));
-        DefaultSpriteUI->ShowSprite(digit);
-    }
+    ShowDigits(*DefaultSpriteUI, numbers, std::min(number, std::min(max, MaxNumber)));
 }
 
 void GuiManager::ShowShop() {

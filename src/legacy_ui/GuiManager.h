@@ -10,6 +10,7 @@
 #include "core/Enums.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "legacy_ui/SpriteFade.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ class GuiNumbers;
 class Sprite;
 class SpriteUI;
 
-class GuiManager : public engine::Component {
+class GuiManager : public engine::Component, public SpriteFade<GuiManager> {
 public:
     static constexpr std::string_view TypeName = "GuiManager";
     /// The interface atlas, a material whose texture holds every cell of the layout table.
@@ -104,15 +105,7 @@ public:
     /// hides the digits. `max` must fit the group's digits and stay at most 99999.
     void ShowNumbers(GuiNumbers& numbers, int number, int max);
 
-    // Fades: In goes towards clear, Out towards black; a fade starts from the current opacity.
-    void FadeIn();
-    void FadeIn(float duration);
-    void FadeIn(float duration, float to);
-    void FadeOut();
-    void FadeOut(float duration);
-    void FadeOut(float duration, float to);
-    /// Sets the opacity at once.
-    void SetFadeOut(float opacity);
+    // FadeIn, FadeOut and SetFadeOut: the sprite screen's fade (SpriteFade).
 
     // Screen switching. The shop and the pause menu of the sprite interface draw themselves
     // over these; here the controls slide away and the HUD hides, and come back.
@@ -157,5 +150,4 @@ public:
     void PlayButtonSound();
 
 private:
-    void FadeStep();
 };

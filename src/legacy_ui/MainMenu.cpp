@@ -215,95 +215,80 @@ void MainMenu::MainIn() {
 
 // ---------------------------------------------------------------------------------- sub-menus
 
-engine::Routine MainMenu::StartSinglePlayerSubMenu() {
+MainMenu::SubMenu MainMenu::GameSubMenu() const {
+    SubMenu menu{GameBackground, GameTitle, {}};
+    if (StoryResumable()) menu.Plaques.push_back(GameResume);
+    menu.Plaques.insert(menu.Plaques.end(), {GameEasy, GameNormal, GameHard, Back});
+    return menu;
+}
+
+MainMenu::SubMenu MainMenu::DojoSubMenu() const {
+    SubMenu menu{DojoBackground, DojoTitle, {}};
+    if (DojoResumable()) menu.Plaques.push_back(DojoResume);
+    menu.Plaques.insert(menu.Plaques.end(), {DojoNew, Back});
+    return menu;
+}
+
+MainMenu::SubMenu MainMenu::ChaptersSubMenu() const {
+    SubMenu menu{ChaptersBackground, ChaptersTitle, {ChaptersLocked}};
+    for (int i = 0, n = ShownChapters(); i < n; ++i)
+        menu.Plaques.push_back(Chapter[static_cast<size_t>(i)]);
+    menu.Plaques.push_back(Back);
+    return menu;
+}
+
+void MainMenu::PlaySubMenu(const SubMenu& menu, bool in) {
+    PlayClip(menu.Background, in ? "in" : "out");
+    PlayClip(menu.Title, in ? "TitleIn" : "TitleOut");
+    for (engine::Object* plaque : menu.Plaques) PlayClip(plaque, in ? "in" : "out");
+}
+
+engine::Routine MainMenu::OpenSubMenu(SubMenuOf menu, E_MenuState state) {
     MenuState = E_MenuState::Busy;
     co_await engine::Seconds(PressSeconds);
     PlayAtMenu(SoundMainMenuOut);
     MainOut();
     co_await engine::Seconds(SwapSeconds);
-    PlayClip(GameBackground, "in");
-    PlayClip(GameTitle, "TitleIn");
-    if (StoryResumable()) PlayClip(GameResume, "in");
-    for (engine::Object* b : {GameEasy, GameNormal, GameHard, Back}) PlayClip(b, "in");
     PlayAtMenu(SoundSubMenuIn);
-    MenuState = E_MenuState::GameSubmenu;
+    // Read after the pauses: what shows is what holds when the plaques come in.
+    PlaySubMenu((this->*menu)(), true);
+    MenuState = state;
+}
+
+engine::Routine MainMenu::CloseSubMenu(SubMenuOf menu, float swapSeconds) {
+    MenuState = E_MenuState::Busy;
+    co_await engine::Seconds(PressSeconds);
+    PlayAtMenu(SoundSubMenuOut);
+    PlaySubMenu((this->*menu)(), false);
+    co_await engine::Seconds(swapSeconds);
+    PlayAtMenu(SoundMainMenuIn);
+    MainIn();
+    MenuState = E_MenuState::MainMenu;
+}
+
+engine::Routine MainMenu::StartSinglePlayerSubMenu() {
+    return OpenSubMenu(&MainMenu::GameSubMenu, E_MenuState::GameSubmenu);
 }
 
 engine::Routine MainMenu::StartDojoSubMenu() {
-    MenuState = E_MenuState::Busy;
-    co_await engine::Seconds(PressSeconds);
-    PlayAtMenu(SoundMainMenuOut);
-    MainOut();
-    co_await engine::Seconds(SwapSeconds);
-    PlayAtMenu(SoundSubMenuIn);
-    PlayClip(DojoBackground, "in");
-    PlayClip(DojoTitle, "TitleIn");
-    if (DojoResumable()) PlayClip(DojoResume, "in");
-    PlayClip(DojoNew, "in");
-    PlayClip(Back, "in");
-    MenuState = E_MenuState::DojoSubmenu;
+    return OpenSubMenu(&MainMenu::DojoSubMenu, E_MenuState::DojoSubmenu);
 }
 
 engine::Routine MainMenu::StartChaptersSubMenu() {
-    MenuState = E_MenuState::Busy;
-    co_await engine::Seconds(PressSeconds);
-    PlayAtMenu(SoundMainMenuOut);
-    MainOut();
-    co_await engine::Seconds(SwapSeconds);
-    PlayAtMenu(SoundSubMenuIn);
-    PlayClip(ChaptersBackground, "in");
-    PlayClip(ChaptersTitle, "TitleIn");
-    PlayClip(ChaptersLocked, "in");
-    for (int i = 0, n = ShownChapters(); i < n; ++i)
-        PlayClip(Chapter[static_cast<size_t>(i)], "in");
-    PlayClip(Back, "in");
-    MenuState = E_MenuState::ChaptersSubmenu;
+    return OpenSubMenu(&MainMenu::ChaptersSubMenu, E_MenuState::ChaptersSubmenu);
 }
 
 engine::Routine MainMenu::StartFromGame2MainMenu() {
-    MenuState = E_MenuState::Busy;
-    co_await engine::Seconds(PressSeconds);
-    PlayAtMenu(SoundSubMenuOut);
-    PlayClip(GameBackground, "out");
-    PlayClip(GameTitle, "TitleOut");
-    if (StoryResumable()) PlayClip(GameResume, "out");
-    for (engine::Object* b : {GameEasy, GameNormal, GameHard, Back}) PlayClip(b, "out");
-    co_await engine::Seconds(SwapSeconds);
-    PlayAtMenu(SoundMainMenuIn);
-    MainIn();
-    MenuState = E_MenuState::MainMenu;
+    return CloseSubMenu(&MainMenu::GameSubMenu, SwapSeconds);
 }
 
 engine::Routine MainMenu::StartFromDojo2MainMenu() {
-    MenuState = E_MenuState::Busy;
-    co_await engine::Seconds(PressSeconds);
-    PlayAtMenu(SoundSubMenuOut);
-    PlayClip(DojoBackground, "out");
-    PlayClip(DojoTitle, "TitleOut");
-    if (DojoResumable()) PlayClip(DojoResume, "out");
-    PlayClip(DojoNew, "out");
-    PlayClip(Back, "out");
-    co_await engine::Seconds(SwapSeconds);
-    PlayAtMenu(SoundMainMenuIn);
-    MainIn();
-    MenuState = E_MenuState::MainMenu;
+    return CloseSubMenu(&MainMenu::DojoSubMenu, SwapSeconds);
 }
 
 engine::Routine MainMenu::StartFromChapters2MainMenu() {
-    MenuState = E_MenuState::Busy;
-    co_await engine::Seconds(PressSeconds);
-    PlayAtMenu(SoundSubMenuOut);
-    PlayClip(ChaptersLocked, "out");
-    PlayClip(ChaptersBackground, "out");
-    PlayClip(ChaptersTitle, "TitleOut");
-    for (int i = 0, n = ShownChapters(); i < n; ++i)
-        PlayClip(Chapter[static_cast<size_t>(i)], "out");
-    PlayClip(Back, "out");
     // The chapters go quicker than the other sub-menus.
-    co_await engine::Seconds(PressSeconds);
-    PlayAtMenu(SoundMainMenuIn);
-    MainIn();
-    MenuState = E_MenuState::MainMenu;
+    return CloseSubMenu(&MainMenu::ChaptersSubMenu, PressSeconds);
 }
 
 // ---------------------------------------------------------------------------------- runs

@@ -160,6 +160,22 @@ private:
     /// the veil), another pause, then `start` is called.
     engine::Routine StartRun(bool musicOut, std::function<void(Game&)> start);
 
+    /// The plaques of one sub-menu as it shows now: they all come in and go out together.
+    struct SubMenu {
+        engine::Object* Background = nullptr;
+        engine::Object* Title = nullptr;
+        std::vector<engine::Object*> Plaques;  ///< everything else, Back included
+    };
+    using SubMenuOf = SubMenu (MainMenu::*)() const;
+    SubMenu GameSubMenu() const;
+    SubMenu DojoSubMenu() const;
+    SubMenu ChaptersSubMenu() const;
+    void PlaySubMenu(const SubMenu& menu, bool in);
+    /// The main plaques out, then the sub-menu in; the menu is then in `state`.
+    engine::Routine OpenSubMenu(SubMenuOf menu, E_MenuState state);
+    /// The sub-menu out, then after `swapSeconds` the main plaques in.
+    engine::Routine CloseSubMenu(SubMenuOf menu, float swapSeconds);
+
     void MainOut();
     void MainIn();
     bool StoryResumable() const;

@@ -1,6 +1,5 @@
 #include "legacy_ui/ScoreManager.h"
 
-#include "core/ScreenFade.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Screen.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "legacy_ui/GuiScore.h"
 #include "legacy_ui/ScreenPoint.h"
+#include "legacy_ui/SpriteDigits.h"
 #include "legacy_ui/SpriteUI.h"
 #include "presentation/SpriteManager.h"
 #include "world/Game.h"
@@ -37,10 +37,6 @@ Vec2 At(int x, int y) {
 /// How many row heights below the score's each row stands: a gap after the score and one
 /// between the rows that earn points and those that cost them.
 constexpr std::array<int, ScoreRules::RowCount> RowsDown{2, 3, 4, 6, 7, 8};
-
-// Each digit place that a value needs: digit d shows when the value reaches this.
-constexpr std::array<int64_t, 5> DigitNeededFrom{0, 10, 100, 1000, 10000};
-constexpr std::array<int64_t, 5> DigitWeight{1, 10, 100, 1000, 10000};
 
 }  // namespace
 
@@ -153,21 +149,9 @@ void ScoreManager::AfterStep() {
 
 void ScoreManager::ShowNumbers(GuiNumbers& numbers, int value, int maximum) {
     if (!DefaultSpriteUI) return;
-    const int64_t v = std::min<int64_t>(std::llabs(static_cast<int64_t>(value)), maximum);
-    int shown = 0;
-    for (int d = 0; d < GuiNumbers::DigitCount; ++d) {
-        Sprite* digit = numbers.Sprites[d];
-        if (!digit) continue;
-        if (d >= static_cast<int>(DigitWeight.size()) || (d > 0 && v < DigitNeededFrom[d])) {
-            DefaultSpriteUI->HideSprite(digit);
-            continue;
-        }
-        const int cell = static_cast<int>(v / DigitWeight[d] % 10);
-        digit->SetLowerLeftUV(DefaultSpriteUI->PixelCoordToUVCoord(
-            numbers.UvLeft + cell * numbers.UvWidth, numbers.UvTop));
-        DefaultSpriteUI->ShowSprite(digit);
-        ++shown;
-    }
+    const int shown =
+        ShowDigits(*DefaultSpriteUI, numbers,
+                   std::min<int64_t>(std::llabs(static_cast<int64_t>(value)), maximum));
     if (!numbers.Minus) return;
     if (value >= 0) {
         DefaultSpriteUI->HideSprite(numbers.Minus);
@@ -182,44 +166,6 @@ void ScoreManager::ShowNumbers(GuiNumbers& numbers, int value, int maximum) {
         {static_cast<float>(numbers.MinusLeftScreen) - static_cast<float>(shown) * digitWidth,
          static_cast<float>(numbers.MinusBottomScreen)});
     DefaultSpriteUI->ShowSprite(numbers.Minus);
-}
-
-void ScoreManager::FadeIn() {
-    FadeIn(fadeDuration, 0);
-}
-void ScoreManager::FadeIn(float duration) {
-    FadeIn(duration, 0);
-}
-void ScoreManager::FadeIn(float duration, float to) {
-    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsClear);
-}
-
-void ScoreManager::FadeOut() {
-    FadeOut(fadeDuration, 1);
-}
-void ScoreManager::FadeOut(float duration) {
-    FadeOut(duration, 1);
-}
-void ScoreManager::FadeOut(float duration, float to) {
-    ScreenFade::Begin(*this, duration, to, ScreenFade::TowardsBlack);
-}
-
-void ScoreManager::SetFadeOut(float alpha) {
-    targetAlpha = currentAlpha = alpha;
-    alphaColor.a = alpha;
-    if (Fade) Fade->SetColor(alphaColor);
-}
-
-void ScoreManager::FadeStep() {
-    if (!Fade || !DefaultSpriteUI) return;
-    currentAlpha = ScreenFade::Step(currentAlpha, targetAlpha, fadeDirection, alphaDifference,
-                                    currentDuration, engine::Time::Delta());
-    alphaColor.a = currentAlpha;
-    Fade->SetColor(alphaColor);
-    if (currentAlpha != 0)
-        DefaultSpriteUI->ShowSprite(Fade);
-    else
-        DefaultSpriteUI->HideSprite(Fade);
 }
 
 void ScoreManager::TestContinue() {
@@ -252,10 +198,5 @@ engine::Routine ScoreManager::LoadNextLevel() {
     // drawn first, so that it stays on the screen while the next scene loads. Loaded content
     // stays for the whole run, so there is nothing to let go of here.
     co_await engine::EndOfFrame{};
-    Game* game = Game::Instance;
-    if (!game) co_return;
-    if (game->GameType() == E_GameType::ChapterOnly || game->GameType() == E_GameType::Survival)
-        game->LoadMainMenu();
-    else
-        game->LoadNextLevel(game->NextLevelToLoad, 0);
+    if (Game::Instance) ScoreRules::GoOn(*Game::Instance);
 }

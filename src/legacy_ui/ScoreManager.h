@@ -11,6 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "legacy_ui/SpriteFade.h"
 #include "ui/GuiElementData.h"
 #include "ui/ScoreRules.h"
 
@@ -26,7 +27,7 @@ class Game;
 class Sprite;
 class SpriteUI;
 
-class ScoreManager : public engine::Component {
+class ScoreManager : public engine::Component, public SpriteFade<ScoreManager> {
 public:
     static constexpr std::string_view TypeName = "ScoreManager";
 
@@ -80,16 +81,7 @@ public:
     /// needs; a group with a minus sign shows it before the digits of a negative value.
     void ShowNumbers(GuiNumbers& numbers, int value, int maximum);
 
-    // Fades: In goes towards clear (to 0 unless told), Out towards black (to 1); without a
-    // duration they take fadeDuration. A fade starts from the current opacity.
-    void FadeIn();
-    void FadeIn(float duration);
-    void FadeIn(float duration, float to);
-    void FadeOut();
-    void FadeOut(float duration);
-    void FadeOut(float duration, float to);
-    /// Sets the opacity at once.
-    void SetFadeOut(float alpha);
+    // FadeIn, FadeOut and SetFadeOut: the sprite screen's fade (SpriteFade).
 
     void PlayButtonSound();
     /// The way out: fade to black, wait, show the loading picture, load what comes next.
@@ -114,7 +106,6 @@ private:
     /// further left each) and gives the group its cells.
     void MakeDigits(GuiNumbers& numbers, int digits, engine::Vec2 onesPlace, engine::Vec2 size,
                     int uvLeft, int uvTop, int uvWidth, int uvHeight);
-    void FadeStep();
     void TestContinue();
 
     bool leaving_ = false;

@@ -1,6 +1,7 @@
 #include "ui/NewPCControl.h"
 
 #include "core/Tools.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Text.h"
@@ -13,6 +14,26 @@ std::string BindingKey(std::string_view action) {
 engine::KeyCode BoundKey(const KeyBindingRow& row) {
     return static_cast<engine::KeyCode>(
         engine::Preferences::GetInt(BindingKey(row.action), static_cast<int>(row.fallback)));
+}
+
+bool BoundKeyHeld(const KeyBindingRow& row) {
+    const engine::KeyCode key = BoundKey(row);
+    return key != engine::KeyCode::None && engine::Input::GetKey(key);
+}
+
+bool BoundKeyPressed(const KeyBindingRow& row) {
+    const engine::KeyCode key = BoundKey(row);
+    return key != engine::KeyCode::None && engine::Input::GetKeyDown(key);
+}
+
+engine::Vec2 MovementKeysStick(float speed) {
+    engine::Vec2 stick{0, 0};
+    if (BoundKeyHeld(KeyBindings::Up)) stick.x -= speed;
+    if (BoundKeyHeld(KeyBindings::Down)) stick.x += speed;
+    if (BoundKeyHeld(KeyBindings::Left)) stick.y -= speed;
+    if (BoundKeyHeld(KeyBindings::Right)) stick.y += speed;
+    if (stick.x != 0 && stick.y != 0) stick *= KeyDiagonalScale;
+    return stick;
 }
 
 namespace {

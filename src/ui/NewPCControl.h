@@ -4,6 +4,7 @@
 // and the action's name, and are read back every time they are used.
 
 #include "engine/input/KeyCode.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -36,6 +37,29 @@ inline constexpr std::array<KeyBindingRow, 8> KeyBindingTable{{
 std::string BindingKey(std::string_view action);
 /// The key bound to `row` now: the stored one, else its default. None means unbound.
 engine::KeyCode BoundKey(const KeyBindingRow& row);
+
+/// The rows of the table by action, for the interfaces that read the keys.
+namespace KeyBindings {
+inline constexpr const KeyBindingRow& Up = KeyBindingTable[0];
+inline constexpr const KeyBindingRow& Down = KeyBindingTable[1];
+inline constexpr const KeyBindingRow& Left = KeyBindingTable[2];
+inline constexpr const KeyBindingRow& Right = KeyBindingTable[3];
+inline constexpr const KeyBindingRow& AttackX = KeyBindingTable[4];
+inline constexpr const KeyBindingRow& AttackO = KeyBindingTable[5];
+inline constexpr const KeyBindingRow& Roll = KeyBindingTable[6];
+inline constexpr const KeyBindingRow& Shop = KeyBindingTable[7];
+}  // namespace KeyBindings
+
+/// Whether the action's key is down this frame, or went down this frame. An unbound action
+/// (key None) is neither.
+bool BoundKeyHeld(const KeyBindingRow& row);
+bool BoundKeyPressed(const KeyBindingRow& row);
+
+/// Two movement keys at once share the deflection, so a diagonal is not faster.
+inline constexpr float KeyDiagonalScale = 0.75f;
+/// The held movement keys as the hero's stick vector, each key deflecting it by `speed`: up and
+/// down along x (up is negative), left and right along y.
+engine::Vec2 MovementKeysStick(float speed);
 
 class NewPCControl : public engine::Component {
 public:

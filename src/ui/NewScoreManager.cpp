@@ -151,9 +151,7 @@ void NewScoreManager::FadeOut(float duration, float to) {
 }
 
 void NewScoreManager::FadeStep() {
-    currentAlpha = ScreenFade::Step(currentAlpha, targetAlpha, fadeDirection, alphaDifference,
-                                    currentDuration, engine::Time::Delta());
-    alphaColor.a = currentAlpha;
+    ScreenFade::Advance(*this, engine::Time::Delta());
     if (Fade) Fade->Color = alphaColor;
 }
 
@@ -161,10 +159,5 @@ void NewScoreManager::LoadNextLevel() {
     if (currentAlpha > ClearEnough) return;
     FadeOut(1, 1);
     // Loaded content stays for the whole run, so there is nothing to let go of here.
-    Game* game = Game::Instance;
-    if (!game) return;
-    if (game->GameType() == E_GameType::ChapterOnly || game->GameType() == E_GameType::Survival)
-        game->LoadMainMenu();
-    else
-        game->LoadNextLevel(game->NextLevelToLoad, 0);
+    if (Game::Instance) ScoreRules::GoOn(*Game::Instance);
 }

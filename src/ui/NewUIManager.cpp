@@ -115,9 +115,7 @@ void NewUIManager::FadeOut(float duration, float to) {
 }
 
 void NewUIManager::FadeStep() {
-    currentAlpha = ScreenFade::Step(currentAlpha, targetAlpha, fadeDirection, alphaDifference,
-                                    currentDuration, engine::Time::Delta());
-    alphaColor.a = currentAlpha;
+    ScreenFade::Advance(*this, engine::Time::Delta());
     if (fadeImg) fadeImg->Color = alphaColor;
 }
 

@@ -22,28 +22,6 @@
 
 namespace {
 
-// Rows of the binding table, in its order.
-constexpr const KeyBindingRow& KeyUp = KeyBindingTable[0];
-constexpr const KeyBindingRow& KeyDown = KeyBindingTable[1];
-constexpr const KeyBindingRow& KeyLeft = KeyBindingTable[2];
-constexpr const KeyBindingRow& KeyRight = KeyBindingTable[3];
-constexpr const KeyBindingRow& KeyAttackX = KeyBindingTable[4];
-constexpr const KeyBindingRow& KeyAttackO = KeyBindingTable[5];
-constexpr const KeyBindingRow& KeyRoll = KeyBindingTable[6];
-constexpr const KeyBindingRow& KeyShop = KeyBindingTable[7];
-
-/// An unbound action (key None) is never held.
-bool Held(const KeyBindingRow& row) {
-    const engine::KeyCode key = BoundKey(row);
-    return key != engine::KeyCode::None && engine::Input::GetKey(key);
-}
-bool Pressed(const KeyBindingRow& row) {
-    const engine::KeyCode key = BoundKey(row);
-    return key != engine::KeyCode::None && engine::Input::GetKeyDown(key);
-}
-
-/// Two movement keys at once share the deflection, so a diagonal is not faster.
-constexpr float DiagonalScale = 0.75f;
 /// The knob's offset (canvas units) times this is the stick vector: 40 units give force 0.56.
 constexpr float KnobGain = 1.4f;
 
@@ -97,21 +75,14 @@ void NewUIManager::Step() {
 bool NewUIManager::KeyBoard() {
     bool moved = false;
     if (Game::Instance && Game::Instance->GameState() == E_GameState::Game && Player::Instance) {
-        float x = 0, y = 0;
-        if (Held(KeyUp)) x -= speed;
-        if (Held(KeyDown)) x += speed;
-        if (Held(KeyLeft)) y -= speed;
-        if (Held(KeyRight)) y += speed;
-        if (x != 0 && y != 0) {
-            x *= DiagonalScale;
-            y *= DiagonalScale;
-        }
-        moved = x != 0 || y != 0;
-        Player::Instance->GetPlayerControls().SetJoystick(x, y);
-        if (Pressed(KeyAttackX)) AtkX();
-        if (Pressed(KeyAttackO)) AtkO();
-        if (Pressed(KeyRoll)) Roll();
-        if (Pressed(KeyShop) && !(shop && shop->GetObject().ActiveSelf())) ShowShop();
+        const engine::Vec2 stick = MovementKeysStick(speed);
+        moved = stick.x != 0 || stick.y != 0;
+        Player::Instance->GetPlayerControls().SetJoystick(stick.x, stick.y);
+        if (BoundKeyPressed(KeyBindings::AttackX)) AtkX();
+        if (BoundKeyPressed(KeyBindings::AttackO)) AtkO();
+        if (BoundKeyPressed(KeyBindings::Roll)) Roll();
+        if (BoundKeyPressed(KeyBindings::Shop) && !(shop && shop->GetObject().ActiveSelf()))
+            ShowShop();
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Escape();
     return moved;

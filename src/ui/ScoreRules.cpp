@@ -63,4 +63,11 @@ void AddToLifetimeTotals(const Game& game) {
     }
 }
 
+void GoOn(Game& game) {
+    if (game.GameType() == E_GameType::ChapterOnly || game.GameType() == E_GameType::Survival)
+        game.LoadMainMenu();
+    else
+        game.LoadNextLevel(game.NextLevelToLoad, 0);
+}
+
 }  // namespace ScoreRules

@@ -1,7 +1,8 @@
 #pragma once
 // How a level's figures become its score, for both score screens: the difficulty's multiplier
 // on the level score, the points of each counted event, the final score and the lifetime
-// totals that every showing of a score screen adds the level's counts to.
+// totals that every showing of a score screen adds the level's counts to; and where both
+// screens go on to.
 
 #include "core/Enums.h"
 
@@ -43,5 +44,8 @@ int64_t RowPoints(const Row& row, const Game& game);
 int64_t FinalScore(const Game& game);
 /// Adds each row's count to its lifetime total in the preference store.
 void AddToLifetimeTotals(const Game& game);
+/// Leaves the score screen: for the main menu after a chapter or survival run, else for the
+/// next story position.
+void GoOn(Game& game);
 
 }  // namespace ScoreRules

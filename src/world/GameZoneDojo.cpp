@@ -35,11 +35,6 @@ GameZoneBaze* LevelZone() {
     return Mission::Instance ? Mission::Instance->CurrentGameZone : nullptr;
 }
 
-void DropDead(std::vector<Agent*>& alive) {
-    for (size_t i = alive.size(); i-- > 0;)
-        if (!alive[i] || !alive[i]->IsAlive()) alive.erase(alive.begin() + static_cast<long>(i));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------- a round
@@ -67,12 +62,7 @@ void DojoRound::Activate() {
     if (!zone) return;
     zone->SetInProgress();
 
-    SpawnTarget target;
-    target.Zone = &LevelZone;
-    target.EnemiesAlive = &EnemiesAlive;
-    target.OnSpawning = [this] { RoundState = E_RoundState::E_SPAWNING_ENEMIES; };
-    target.OnInProgress = [this] { RoundState = E_RoundState::E_IN_PROGRESS; };
-    target.Host = zone;
+    const SpawnTarget target = MakeSpawnTarget(&LevelZone, EnemiesAlive, RoundState, *zone);
     if (!SpawnRounds.empty())
         zone->StartRoutine(SpawnEnemiesInRounds(ToWaves(SpawnRounds), &SpawnPoints, target),
                            "SpawnEnemiesInRounds");
@@ -82,7 +72,7 @@ void DojoRound::Activate() {
 
 void DojoRound::Update() {
     if (RoundState == E_RoundState::E_WAITING_FOR_START) return;
-    DropDead(EnemiesAlive);
+    DropDeadEnemies(EnemiesAlive);
     if (RoundState == E_RoundState::E_IN_PROGRESS && EnemiesAlive.empty())
         RoundState = E_RoundState::E_FINISHED;
 }
@@ -187,19 +177,6 @@ void GameZoneDojo::EndOfDojo() {
 
 // --------------------------------------------------------------------------- the old spawner
 
-void SpawnDojo::Round::RoundInfo::SpawnInfo::Describe(engine::Fields& fields) {
-    fields("EnemyType", EnemyType);
-    fields("SpawnPoint", SpawnPoint);
-    fields("SpawnDelay", SpawnDelay);
-    fields("RotateToPlayer", RotateToPlayer);
-}
-
-void SpawnDojo::Round::RoundInfo::Describe(engine::Fields& fields) {
-    fields("Spawns", Spawns);
-    fields("SpawnDelay", SpawnDelay);
-    fields("MinEnemiesFomLastRound", MinEnemiesFomLastRound);
-}
-
 void SpawnDojo::Round::Describe(engine::Fields& fields) {
     fields("SpawnRounds", SpawnRounds);
 }
@@ -215,28 +192,21 @@ void SpawnDojo::OnCreate() {
 }
 
 void SpawnDojo::FixedStep() {
-    DropDead(EnemiesAlive);
+    DropDeadEnemies(EnemiesAlive);
     if (State == E_State::E_IN_PROGRESS && EnemiesAlive.empty()) State = E_State::E_FINISHED;
 }
 
 // A routine outlives its caller, so it owns its rounds rather than borrowing them.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 engine::Routine SpawnDojo::SpawnEnemiesInRounds(std::vector<Round::RoundInfo> rounds) {
-    SpawnTarget target;
-    target.Zone = [this]() -> GameZoneBaze* { return MyGameZone; };
-    target.EnemiesAlive = &EnemiesAlive;
-    target.OnSpawning = [this] { State = E_State::E_SPAWNING_ENEMIES; };
-    target.OnInProgress = [this] { State = E_State::E_IN_PROGRESS; };
-    target.Host = this;
-    return ::SpawnEnemiesInRounds(ToWaves(rounds), &SpawnPoints, target);
+    return ::SpawnEnemiesInRounds(ToWaves(rounds), &SpawnPoints, Target());
 }
 
 engine::Routine SpawnDojo::SpawnEnemies() {
-    SpawnTarget target;
-    target.Zone = [this]() -> GameZoneBaze* { return MyGameZone; };
-    target.EnemiesAlive = &EnemiesAlive;
-    target.OnSpawning = [this] { State = E_State::E_SPAWNING_ENEMIES; };
-    target.OnInProgress = [this] { State = E_State::E_IN_PROGRESS; };
-    target.Host = this;
-    return ::SpawnEnemies(&SpawnPoints, target, true);
+    return ::SpawnEnemies(&SpawnPoints, Target(), true);
+}
+
+SpawnTarget SpawnDojo::Target() {
+    return MakeSpawnTarget([this]() -> GameZoneBaze* { return MyGameZone; }, EnemiesAlive, State,
+                           *this);
 }

@@ -11,6 +11,7 @@
 
 class SpawnPointEnemy;
 class GameZone;
+struct SpawnTarget;
 namespace engine {
 class SoundClip;
 }
@@ -114,19 +115,8 @@ public:
                          {"E_FINISHED", E_State::E_FINISHED})
 
     struct Round {
-        struct RoundInfo {
-            struct SpawnInfo {
-                E_EnemyType EnemyType = E_EnemyType::None;
-                std::vector<SpawnPointEnemy*> SpawnPoint;
-                float SpawnDelay = 0;
-                bool RotateToPlayer = true;
-                void Describe(engine::Fields& fields);
-            };
-            std::vector<SpawnInfo> Spawns;
-            float SpawnDelay = 0;
-            int MinEnemiesFomLastRound = 0;
-            void Describe(engine::Fields& fields);
-        };
+        /// Its waves read as the arena's do.
+        using RoundInfo = DojoRound::RoundInfo;
         std::vector<RoundInfo> SpawnRounds;
         void Describe(engine::Fields& fields);
     };
@@ -144,4 +134,7 @@ public:
 
     engine::Routine SpawnEnemiesInRounds(std::vector<Round::RoundInfo> rounds);
     engine::Routine SpawnEnemies();
+
+private:
+    SpawnTarget Target();
 };

@@ -60,12 +60,8 @@ void SpawnZone::OnTriggerEnter(engine::Collider& other) {
         MyGameZone->EnableAllActiveInteraction(false);
     }
 
-    SpawnTarget target;
-    target.Zone = [this]() -> GameZoneBaze* { return MyGameZone; };
-    target.EnemiesAlive = &EnemiesAlive;
-    target.OnSpawning = [this] { State = E_State::E_SPAWNING_ENEMIES; };
-    target.OnInProgress = [this] { State = E_State::E_IN_PROGRESS; };
-    target.Host = this;
+    const SpawnTarget target = MakeSpawnTarget([this]() -> GameZoneBaze* { return MyGameZone; },
+                                               EnemiesAlive, State, *this);
     if (!SpawnRounds.empty())
         StartRoutine(SpawnEnemiesInRounds(ToWaves(SpawnRounds), &SpawnPoints, target),
                      "SpawnEnemiesInRounds");
@@ -82,9 +78,7 @@ void SpawnZone::OnTriggerEnter(engine::Collider& other) {
 }
 
 void SpawnZone::FixedStep() {
-    for (size_t i = EnemiesAlive.size(); i-- > 0;)
-        if (!EnemiesAlive[i] || !EnemiesAlive[i]->IsAlive())
-            EnemiesAlive.erase(EnemiesAlive.begin() + static_cast<long>(i));
+    DropDeadEnemies(EnemiesAlive);
 
     if (State != E_State::E_IN_PROGRESS || !EnemiesAlive.empty()) return;
     State = E_State::E_FINISHED;

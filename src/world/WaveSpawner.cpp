@@ -61,6 +61,10 @@ engine::Routine SpawnEnemy(SpawnPointEnemy* point, SpawnTarget target, bool play
 
 }  // namespace
 
+void DropDeadEnemies(std::vector<Agent*>& alive) {
+    std::erase_if(alive, [](const Agent* enemy) { return !enemy || !enemy->IsAlive(); });
+}
+
 int GetAvailableSpawnPoint(const std::vector<SpawnPointEnemy*>& points, const GameZoneBaze* zone) {
     const engine::Vec3 hero = HeroPosition();
     int best = -1;

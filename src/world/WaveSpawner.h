@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class Agent;
@@ -27,6 +28,24 @@ struct SpawnTarget {
     /// The simple spawner's per-point routines run here.
     engine::Component* Host = nullptr;
 };
+
+/// A target for a spawner whose owner keeps a state enumeration of the usual four values
+/// (waiting, spawning, in progress, finished): the spawner moves `state` to spawning and then to
+/// in progress. `alive`, `state` and `host` must outlive the routine.
+template <class State>
+SpawnTarget MakeSpawnTarget(std::function<GameZoneBaze*()> zone, std::vector<Agent*>& alive,
+                            State& state, engine::Component& host) {
+    SpawnTarget target;
+    target.Zone = std::move(zone);
+    target.EnemiesAlive = &alive;
+    target.OnSpawning = [&state] { state = State::E_SPAWNING_ENEMIES; };
+    target.OnInProgress = [&state] { state = State::E_IN_PROGRESS; };
+    target.Host = &host;
+    return target;
+}
+
+/// Drops the dead (and the missing) from a spawner's list of live enemies, keeping the order.
+void DropDeadEnemies(std::vector<Agent*>& alive);
 
 /// One enemy of a wave, as the wave spawner reads it.
 struct WaveSpawn {

@@ -21,7 +21,6 @@
 namespace {
 
 using E_Type = AgentActionFactory::E_Type;
-constexpr float Frame = 1.0f / 60;
 
 // The swordsman's model, in metres from each bone at rest: the blade's tip from the sword bone,
 // and the far end of the scabbard from the scabbard bone.
@@ -34,14 +33,8 @@ float DistanceToSegment(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
     return engine::math::Distance(p, a + ab * t);
 }
 
-class SheathedSwordTest : public ::testing::Test {
+class SheathedSwordTest : public fighter_world::Fixture {
 protected:
-    SheathedSwordTest() {
-        engine::World& w = *world;
-        spawn = &fighter_world::Furnish(w, physics);
-    }
-    ~SheathedSwordTest() override { world.reset(); }
-
     /// A swordsman switched on at the spawn point as his pool hands him out, standing idle with
     /// his sword sheathed and no planner of his own.
     void Spawn(const std::string& path = "Enemies/EnemySwordsMan") {
@@ -58,9 +51,6 @@ protected:
         scabbard = o->GetTransform().FindDeep("saya");
         ASSERT_TRUE(sword && scabbard);
         Frames(30);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Frame(Frame);
     }
     /// How far the blade's tip lies from the scabbard's line.
     float TipOffScabbard() const {
@@ -85,13 +75,6 @@ protected:
         return a;
     }
 
-    std::unique_ptr<engine::World> world = std::make_unique<engine::World>(
-        engine::WorldOptions{std::string(SG_BUILD_DIR) + "/content"});
-    engine::PhysicsSystem physics;
-    engine::RenderSystem render{*world};
-    engine::AnimationSystem animation{*world};
-    engine::ParticleSystemManager particles{*world};
-    engine::Transform* spawn = nullptr;
     engine::Object* fighter = nullptr;
     Agent* agent = nullptr;
     engine::Transform* sword = nullptr;

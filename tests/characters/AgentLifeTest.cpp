@@ -3,6 +3,7 @@
 
 #include "ai/WorldState.h"
 #include "characters/Agent.h"
+#include "characters/ComponentChoppedBody.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"

@@ -6,6 +6,7 @@
 #include "animation/AnimSet.h"
 #include "characters/Agent.h"
 #include "characters/AnimAttackData.h"
+#include "characters/ComponentChoppedBody.h"
 #include "core/Enums.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60;
 /// The share of an attack clip its state plays before it hands over.
 constexpr float EndOfClip = 0.9f;
 
@@ -140,38 +140,7 @@ Asked AskEverything(AnimSet& set) {
     return a;
 }
 
-class EnemyTemplatesTest : public ::testing::Test {
-protected:
-    EnemyTemplatesTest() {
-        engine::World& w = *world;
-        w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        spawn = &fighter_world::Furnish(w, physics);
-    }
-    ~EnemyTemplatesTest() override { world.reset(); }
-
-    /// An instance of the template, switched on at the spawn point as a pool hands it out.
-    engine::Object* Spawn(const std::string& path) {
-        const auto* prefab = world->GetResources().Load<engine::Template>(path);
-        if (!prefab) return nullptr;
-        engine::Object* o = world->Instantiate(*prefab);
-        Frames(1);
-        o->SendMessage("Activate", spawn);
-        Frames(1);
-        return o;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Frame(Frame);
-    }
-
-    std::unique_ptr<engine::World> world = std::make_unique<engine::World>(
-        engine::WorldOptions{std::string(SG_BUILD_DIR) + "/content"});
-    engine::PhysicsSystem physics;
-    engine::RenderSystem render{*world};
-    engine::AnimationSystem animation{*world};
-    engine::ParticleSystemManager particles{*world};
-    engine::Transform* spawn = nullptr;
-    std::vector<std::string> errors;
-};
+using EnemyTemplatesTest = fighter_world::Fixture;
 
 }  // namespace
 

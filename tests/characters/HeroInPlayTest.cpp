@@ -4,7 +4,6 @@
 
 #include "ai/WorldState.h"
 #include "animation/sets/AnimSetPlayer.h"
-#include "app/GameTypes.h"
 #include "characters/Agent.h"
 #include "characters/AgentOrder.h"
 #include "characters/AnimAttackData.h"
@@ -12,15 +11,8 @@
 #include "characters/Player.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystemManager.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -29,6 +21,8 @@
 #include "world/Game.h"
 #include "world/GameZoneBaze.h"
 #include "world/ProjectileManager.h"
+
+#include "support/FighterWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +37,10 @@
 namespace {
 
 constexpr float Frame = 1.0f / 60;
-constexpr int GroundLayer = 10;
+/// Metres of floor on each side: room for her runs and rolls.
+constexpr float FloorSize = 80;
 /// Frames from a key going down to her blow's clip starting.
 constexpr int MostFramesToAnswer = 3;
-
-engine::AudioSystem& SilentAudio() {
-    static engine::AudioSystem audio(engine::AudioSystem::Device::None);
-    return audio;
-}
 
 class HeroInPlayTest : public ::testing::Test {
 protected:
@@ -59,30 +49,11 @@ protected:
         engine::World& w = *world;
         w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
         w.AddSystem(input);
-        w.AddSystem(physics);
-        w.AddSystem(SilentAudio());
-        engine::SoundClip::RegisterLoader(w.GetResources());
-        engine::AnimationSystem::RegisterTypes(w.Types());
-        engine::ParticleSystemManager::RegisterTypes(w.Types());
-        engine::RenderSystem::RegisterTypes(w.Types());
-        w.Types().Add<engine::BoxCollider>();
-        w.Types().Add<engine::SphereCollider>();
-        w.Types().Add<engine::CapsuleCollider>();
-        w.Types().Add<engine::MeshCollider>();
-        w.Types().Add<engine::CharacterController>();
-        w.Types().Add<engine::AudioSource>();
-        w.Types().Add<engine::AudioListener>();
-        RegisterGameTypes(w.Types());
-
-        engine::Object& ground = w.CreateObject("ground");
-        ground.SetLayer(GroundLayer);
-        ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>().Size = {80, 1, 80};
+        spawn = &fighter_world::Furnish(w, physics, FloorSize);
         camera = &w.CreateObject("camera").AddComponent<engine::Camera>();
         camera->IsMain = true;
         camera->GetTransform().SetPosition({0, 10, -6});
         w.CreateObject("hud").AddComponent<NewUIManager>();
-        spawn = &w.CreateObject("spawn").GetTransform();
     }
     ~HeroInPlayTest() override {
         world.reset();

@@ -32,18 +32,11 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60;
 /// The share of an attack clip its state plays before it hands over.
 constexpr float EndOfClip = 0.9f;
 
-/// Outlives every test world, as systems must.
-class HeroTemplateTest : public ::testing::Test {
+class HeroTemplateTest : public fighter_world::Fixture {
 protected:
-    HeroTemplateTest() {
-        engine::World& w = *world;
-        w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        spawn = &fighter_world::Furnish(w, physics);
-    }
     ~HeroTemplateTest() override {
         world.reset();  // before the systems it holds
         Player::Instance = nullptr;
@@ -62,18 +55,6 @@ protected:
         Frames(1);
         return *hero;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Frame(Frame);
-    }
-
-    std::unique_ptr<engine::World> world = std::make_unique<engine::World>(
-        engine::WorldOptions{std::string(SG_BUILD_DIR) + "/content"});
-    engine::PhysicsSystem physics;
-    engine::RenderSystem render{*world};
-    engine::AnimationSystem animation{*world};
-    engine::ParticleSystemManager particles{*world};
-    engine::Transform* spawn = nullptr;
-    std::vector<std::string> errors;
 };
 
 }  // namespace

@@ -24,29 +24,19 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60;
 /// The tip of the snout and the end of the tail, each in its bone's frame (bones rest unturned).
 const engine::Vec3 Snout{0, -0.07f, 1.05f};
 const engine::Vec3 TailEnd{0, 0, 0};
 
-class SerpentTemplateTest : public ::testing::Test {
+class SerpentTemplateTest : public fighter_world::Fixture {
 protected:
     SerpentTemplateTest() {
-        engine::World& w = *world;
-        w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        spawn = &fighter_world::Furnish(w, physics);
-
-        const auto* prefab = w.GetResources().Load<engine::Template>("Enemies/EnemyBossOrochi");
-        if (!prefab) return;
-        serpent = w.Instantiate(*prefab);
-        world->Frame(Frame);
-        serpent->SendMessage("Activate", spawn);
-        world->Frame(Frame);
+        serpent = Spawn("Enemies/EnemyBossOrochi");
+        if (!serpent) return;
         agent = serpent->Get<Agent>();
         anims = serpent->Get<engine::Animation>();
         set = serpent->Get<AnimSet>();
     }
-    ~SerpentTemplateTest() override { world.reset(); }
 
     /// Where a point of a bone is, in the serpent's own frame, as `clip` poses it at `time`.
     engine::Vec3 At(const std::string& clip, float time, const char* bone,
@@ -60,18 +50,10 @@ protected:
         return serpent->GetTransform().InverseTransformPoint(t->TransformPoint(local));
     }
 
-    std::unique_ptr<engine::World> world = std::make_unique<engine::World>(
-        engine::WorldOptions{std::string(SG_BUILD_DIR) + "/content"});
-    engine::PhysicsSystem physics;
-    engine::RenderSystem render{*world};
-    engine::AnimationSystem animation{*world};
-    engine::ParticleSystemManager particles{*world};
-    engine::Transform* spawn = nullptr;
     engine::Object* serpent = nullptr;
     Agent* agent = nullptr;
     engine::Animation* anims = nullptr;
     AnimSet* set = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(SerpentTemplateTest, ItOnlyStartsABlowFromWithinItsReach) {

@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60;
 const std::filesystem::path Baked = std::filesystem::path(SG_BUILD_DIR) / "content";
 
 /// Which of an agent's sound lists a fighter's code plays, and how many variants the often
@@ -83,13 +82,8 @@ constexpr Fighter Fighters[] = {
 /// Heard in every exchange of blows: one clip would repeat audibly.
 constexpr unsigned Often = NeedsStep | NeedsMiss | NeedsHit | NeedsBlock;
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public fighter_world::Fixture {
 protected:
-    ContentTest() {
-        engine::World& w = *world;
-        w.onContentError = [this](const engine::ContentError& e) { errors.push_back(e.Message()); };
-        spawn = &fighter_world::Furnish(w, physics);
-    }
     ~ContentTest() override {
         world.reset();
         Player::Instance = nullptr;
@@ -97,29 +91,13 @@ protected:
 
     /// The fighter switched on at the spawn point, as a level or pool does.
     engine::Object* Spawn(const std::string& path) {
-        const auto* prefab = world->GetResources().Load<engine::Template>(path);
-        if (!prefab) return nullptr;
+        if (!world->GetResources().Load<engine::Template>(path)) return nullptr;
         // Each fighter gets a place of its own: they stay for the rest of the test.
         spawn->SetPosition({-24.f + 6.f * float(spawned++), 0, 0});
-        engine::Object* o = world->Instantiate(*prefab);
-        Frames(1);
-        o->SendMessage("Activate", spawn);
-        Frames(1);
-        return o;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world->Frame(Frame);
+        return Fixture::Spawn(path);
     }
 
-    std::unique_ptr<engine::World> world =
-        std::make_unique<engine::World>(engine::WorldOptions{Baked});
-    engine::PhysicsSystem physics;
-    engine::RenderSystem render{*world};
-    engine::AnimationSystem animation{*world};
-    engine::ParticleSystemManager particles{*world};
-    engine::Transform* spawn = nullptr;
     int spawned = 0;
-    std::vector<std::string> errors;
 };
 
 /// A sound the game can play: loaded, with something in it.

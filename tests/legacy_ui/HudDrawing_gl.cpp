@@ -1,8 +1,8 @@
 // The sprite HUD and controls drawn for real over a scene, with the baked interface atlas, and
 // read back pixel by pixel where a player would look.
 
-#include "engine/render/GlContext.h"
 #include "engine/render/RenderScene.h"
+#include "support/GlContext.h"
 
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"

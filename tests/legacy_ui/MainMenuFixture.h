@@ -4,26 +4,20 @@
 // by clicks and touches at the screen places of their plaques and buttons, which a real ray from
 // the main camera then finds.
 
+#include "support/FighterWorld.h"
 #include "ui/LogCapture.h"
 
-#include "app/GameTypes.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/input/InputSystem.h"
-#include "engine/particles/ParticleSystemManager.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
-#include "engine/widgets/WidgetSystem.h"
 #include "ui/VornixManage.h"
 #include "world/Game.h"
 
@@ -47,19 +41,7 @@ protected:
         world.AddSystem(input);
         world.AddSystem(physics);
         render.SetScreenSize(1280, 720);
-        engine::AnimationSystem::RegisterTypes(world.Types());
-        engine::ParticleSystemManager::RegisterTypes(world.Types());
-        engine::RenderSystem::RegisterTypes(world.Types());
-        engine::WidgetSystem::RegisterTypes(world.Types());
-        world.Types().Add<engine::BoxCollider>();
-        world.Types().Add<engine::SphereCollider>();
-        world.Types().Add<engine::CapsuleCollider>();
-        world.Types().Add<engine::MeshCollider>();
-        world.Types().Add<engine::CharacterController>();
-        world.Types().Add<engine::AudioSource>();
-        world.Types().Add<engine::AudioListener>();
-        engine::SoundClip::RegisterLoader(world.GetResources());
-        RegisterGameTypes(world.Types());
+        fighter_world::RegisterAllTypes(world);
         game = &world.CreateObject("Game").AddComponent<Game>();
     }
     ~Screen3D() override {

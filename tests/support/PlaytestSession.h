@@ -11,9 +11,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
@@ -38,6 +40,48 @@ using nlohmann::json;
 /// The baked content of this build.
 inline fs::path BakedContent() {
     return fs::path(SG_BUILD_DIR) / "content";
+}
+
+/// A whole run of the built driver fed a script: the commands are its input, and the run ends
+/// when they run out.
+struct ScriptRun {
+    int exitCode = -1;          ///< -1 when the driver died of a signal
+    std::vector<json> answers;  ///< one per line it wrote, in order
+    std::string output;         ///< what it wrote, as it stands
+    std::string errors;         ///< what it wrote to standard error
+};
+
+/// Plays `commands` on the driver with `options`, over the baked folder `content`. A line of
+/// its output that is not one JSON answer fails the test.
+inline ScriptRun RunScript(const std::string& options, const std::vector<std::string>& commands,
+                           const fs::path& content = BakedContent()) {
+    static int runs = 0;  // keeps the files of one test's runs apart
+    const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
+    EXPECT_TRUE(fs::exists(driver)) << "build the playtest target first";
+    const fs::path dir =
+        fs::temp_directory_path() / fmt::format("sg-playtest-{}-{}", ::getpid(), runs++);
+    fs::create_directories(dir);
+    {
+        std::ofstream in(dir / "in.txt");
+        for (const std::string& c : commands) in << c << '\n';
+    }
+    const std::string command = fmt::format(
+        "'{}' --content '{}' {} < '{}' > '{}' 2> '{}'", driver.string(), content.string(), options,
+        (dir / "in.txt").string(), (dir / "out.txt").string(), (dir / "err.txt").string());
+    const int status = std::system(command.c_str());
+    ScriptRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream out(dir / "out.txt");
+    for (std::string line; std::getline(out, line);) {
+        run.output += line + "\n";
+        json answer = json::parse(line, nullptr, false);
+        EXPECT_FALSE(answer.is_discarded()) << "not one JSON line: " << line;
+        run.answers.push_back(answer);
+    }
+    std::ifstream err(dir / "err.txt");
+    run.errors.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    fs::remove_all(dir);
+    return run;
 }
 
 class Session {
@@ -174,6 +218,11 @@ struct ContentCopy {
     fs::path path;
 };
 
+/// A place on the ground: x and z, in metres.
+struct Point {
+    double x, z;
+};
+
 /// The distance on the ground from a position the driver reported to (x, z).
 inline double Flat(const json& a, double x, double z) {
     return std::hypot(a[0].get<double>() - x, a[2].get<double>() - z);
@@ -233,6 +282,24 @@ inline void WinTheFight(Session& s, int turns) {
         s.Send("auto 1");
         quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
     }
+}
+
+/// Waits up to five seconds for the first wave of the fight she has walked into; false when
+/// none came out.
+inline bool AWaveCameOut(Session& s) {
+    for (int t = 0; t < 10; ++t)
+        if (!s.Step(30)["enemies"].empty()) return true;
+    return false;
+}
+
+/// Waits up to ten seconds for the driver to report a scene other than `level`: her way out of
+/// it (a lantern gate) asked for the next one.
+inline bool LeftTheLevel(Session& s, const std::string& level) {
+    for (int t = 0; t < 20; ++t) {
+        const json state = s.Step(30);
+        if (state.is_object() && state["scene"] != level) return true;
+    }
+    return false;
 }
 
 /// Walks her by the keys to (x, z), letting the autoplayer fight out, for at most `fightSeconds`

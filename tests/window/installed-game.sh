@@ -10,20 +10,9 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-skip=77
-for tool in Xvfb xdotool desktop-file-validate; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit $skip; }
-done
+source "$(dirname "$0")/common.sh"
+need_tools Xvfb xdotool desktop-file-validate
 
-work=$(mktemp -d)
-game_pid=""
-xvfb_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
     echo "FAILED: $*"
     [ -f "$work/game.log" ] && cat "$work/game.log"
@@ -62,12 +51,7 @@ for size in 16 24 32 48 64 128 256 512; do
 done
 
 # --- a screen of our own ---
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+start_screen 1280x720
 
 # --- the installed game, from elsewhere, with a home of its own ---
 mkdir -p "$work/elsewhere" "$work/home"

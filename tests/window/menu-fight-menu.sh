@@ -12,24 +12,13 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-skip=77
-for tool in Xvfb xdotool xwd xprop convert; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit $skip; }
-done
+source "$(dirname "$0")/common.sh"
+need_tools Xvfb xdotool xwd xprop convert
 
 width=1280
 height=720
 small_width=960
 small_height=540
-work=$(mktemp -d)
-game_pid=""
-xvfb_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAILED: $*"
@@ -61,12 +50,7 @@ dojo_y=$((height - dojo_y))
 quit_y=$((height - quit_y))
 
 # --- a screen of our own ---
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+start_screen "${width}x$height"
 
 # True while the pixel at X Y (from the top left) is the red lacquer of a button.
 lacquer_at() {

@@ -14,42 +14,13 @@ import concurrent.futures
 import json
 import os
 import statistics
-import subprocess
 import sys
 import tempfile
 
+from driver import Driver
+
 CHAPTERS = ["level01", "level01b", "level02", "level03", "level05", "level06", "level07"]
 DIFFICULTIES = ["Easy", "Normal", "Hard", "Hoh"]
-
-
-class Driver:
-    def __init__(self, build, data, seed, style):
-        self.proc = subprocess.Popen(
-            [os.path.join(build, "playtest"), "--content", os.path.join(build, "content"),
-             "--data-dir", data, "--seed", str(seed), "--autoplayer", style],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-    def send(self, command):
-        self.proc.stdin.write(command + "\n")
-        self.proc.stdin.flush()
-        line = self.proc.stdout.readline()
-        if not line:
-            raise RuntimeError("the driver stopped")
-        return json.loads(line)
-
-    def click(self, state, handler, argument=None):
-        for b in state["buttons"]:
-            if b["handler"] == handler and (argument is None or b["argument"] == argument):
-                x, y = b["center"]
-                self.send(f"mouse down {x} {y}")
-                self.send("step 1")
-                self.send(f"mouse up {x} {y}")
-                return self.send("step 1")
-        raise RuntimeError(f"no button {handler} {argument}")
-
-    def close(self):
-        self.proc.stdin.close()
-        self.proc.wait()
 
 
 def play_story(build, difficulty, seed, style, cap):
@@ -60,7 +31,7 @@ def play_story(build, difficulty, seed, style, cap):
             prefs["Normal"] = 1  # Hoh opens once a story has been finished
         with open(os.path.join(data, "preferences.json"), "w") as f:
             json.dump(prefs, f)
-        d = Driver(build, data, seed, style)
+        d = Driver(build, data, seed, "--autoplayer", style)
         try:
             s = d.send("step 10")
             s = d.click(s, "NewMainMenu.ShowBegin")

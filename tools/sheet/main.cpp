@@ -9,7 +9,8 @@
 //
 // See docs/content-models.md for every option.
 
-#include "Offscreen.h"
+#include "support/BoxMesh.h"
+#include "support/GlContext.h"
 
 #include "animation/AnimSet.h"
 #include "animation/sets/AnimSetPlayer.h"
@@ -21,13 +22,11 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipSet.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/particles/ParticleSystemManager.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/EngineTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -151,27 +150,6 @@ private:
     FT_Face face_ = nullptr;
 };
 
-engine::MeshData Box(Vec3 size, Color color) {
-    engine::MeshData d;
-    const Vec3 h = size * 0.5f;
-    const Vec3 faces[6][3] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}}};
-    for (const auto& f : faces) {
-        const auto base = static_cast<uint32_t>(d.positions.size());
-        const Vec3 n = f[0], u = f[1], v = f[2];
-        for (Vec3 corner : {n - u - v, n - u + v, n + u + v, n + u - v}) {
-            d.positions.push_back(corner * h);
-            d.normals.push_back(n);
-            d.colors.push_back(color);
-        }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) d.indices.push_back(base + i);
-    }
-    d.RecalculateBounds();
-    return d;
-}
-
 /// What the fighter's set says about one clip.
 struct Record {
     const AnimAttackData* data = nullptr;
@@ -212,7 +190,7 @@ public:
 
     int Run() {
         const int cell = options_.cell;
-        context_ = sheet::Offscreen::Make(cell, cell);
+        context_ = test::GlContext::Make(cell, cell);
         if (!context_) {
             fmt::print(stderr, "sheet: no GL ES 3.0 context (EGL surfaceless)\n");
             return 3;
@@ -274,14 +252,7 @@ private:
         animation_ = std::make_unique<engine::AnimationSystem>(w);
         particles_ = std::make_unique<engine::ParticleSystemManager>(w);
         engine::SoundClip::RegisterLoader(w.GetResources());
-        engine::AnimationSystem::RegisterTypes(w.Types());
-        engine::ParticleSystemManager::RegisterTypes(w.Types());
-        engine::RenderSystem::RegisterTypes(w.Types());
-        w.Types().Add<engine::BoxCollider>();
-        w.Types().Add<engine::SphereCollider>();
-        w.Types().Add<engine::CapsuleCollider>();
-        w.Types().Add<engine::CharacterController>();
-        w.Types().Add<engine::AudioSource>();
+        engine::RegisterEngineTypes(w.Types());
         RegisterGameTypes(w.Types());
         render_->SetScreenSize(options_.cell, options_.cell);
         if (!render_->Init()) return false;
@@ -299,19 +270,19 @@ private:
         engine::Object& floor = w.CreateObject("Floor");
         floor.GetTransform().SetPosition({0, -0.5f, 0.5f});
         floor.AddComponent<engine::MeshFilter>().GetMesh().SetData(
-            Box({30, 1, 30}, {0.46f, 0.4f, 0.34f, 1}));
+            test::BoxData({30, 1, 30}, {0.46f, 0.4f, 0.34f, 1}));
         floor.AddComponent<engine::MeshRenderer>();
         // Metre marks along the facing direction.
         for (int i = -1; i <= 3; ++i) {
             engine::Object& mark = w.CreateObject("Mark");
             mark.GetTransform().SetPosition({0, 0.002f, float(i)});
             mark.AddComponent<engine::MeshFilter>().GetMesh().SetData(
-                Box({2.4f, 0.004f, 0.015f}, {0.3f, 0.26f, 0.22f, 1}));
+                test::BoxData({2.4f, 0.004f, 0.015f}, {0.3f, 0.26f, 0.22f, 1}));
             mark.AddComponent<engine::MeshRenderer>();
         }
         target_ = &w.CreateObject("Target");
         target_->AddComponent<engine::MeshFilter>().GetMesh().SetData(
-            Box({0.5f, 1.6f, 0.3f}, {0.62f, 0.2f, 0.17f, 1}));
+            test::BoxData({0.5f, 1.6f, 0.3f}, {0.62f, 0.2f, 0.17f, 1}));
         target_->AddComponent<engine::MeshRenderer>();
 
         engine::Object& cam = w.CreateObject("Camera");
@@ -537,7 +508,7 @@ private:
     }
 
     Options options_;
-    std::unique_ptr<sheet::Offscreen> context_;
+    std::unique_ptr<test::GlContext> context_;
     engine::PhysicsSystem physics_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::RenderSystem> render_;

@@ -16,7 +16,6 @@ namespace {
 constexpr float AimSpeed = 180;         ///< Degrees per second of the first turn to a target.
 constexpr float DirectionSpeed = 1040;  ///< The same toward a bare direction.
 constexpr float TrackSpeed = 100;       ///< Degrees per second while drawing.
-constexpr float SameSpotSqr = 0.01f;
 constexpr float DrawFade = 0.1f;
 constexpr float ArrowHeight = 1.5f;  ///< Metres above the feet.
 constexpr float ArrowSpeed = 15;     ///< Metres per second.
@@ -48,20 +47,13 @@ void AnimStateAttackBow::Initialize(AgentAction* action) {
         return;
     }
 
-    float angle = 0;
-    if (Agent* target = attack->Target) {
-        const engine::Vec3 d = target->Position() - Owner->Position();
-        engine::Vec3 direction = Owner->Forward();
-        if (engine::math::SqrLength(d) > SameSpotSqr) {
-            direction = engine::math::Normalized(d);
-            angle = engine::math::Angle(Owner->Forward(), direction);
-        }
-        FinalRotation = LookAlong(direction);
-        RotationTime = angle / AimSpeed;
+    if (const Agent* target = attack->Target) {
+        const Facing facing = FacingTowards(target);
+        FinalRotation = LookAlong(facing.Direction);
+        RotationTime = facing.Angle / AimSpeed;
     } else {
         FinalRotation = LookAlong(attack->AttackDir);
-        angle = engine::math::Angle(Owner->Forward(), attack->AttackDir);
-        RotationTime = angle / DirectionSpeed;
+        RotationTime = engine::math::Angle(Owner->Forward(), attack->AttackDir) / DirectionSpeed;
     }
     CurrentRotationTime = 0;
     RotationOk = RotationTime == 0;
@@ -80,21 +72,8 @@ void AnimStateAttackBow::Update() {
         Release();
         return;
     }
-    if (Agent* target = attack->Target) {
-        const engine::Vec3 direction =
-            engine::math::Normalized(target->Position() - Owner->Position());
-        StartRotation = Transform->Rotation();
-        FinalRotation = LookAlong(direction);
-        const float angle = engine::math::Angle(Owner->Forward(), direction);
-        if (angle > 0) {
-            RotationOk = false;
-            CurrentRotationTime = 0;
-            RotationTime = angle / TrackSpeed;
-        }
-    }
-    if (!RotationOk)
-        RotationOk = TimedTurn(StartRotation, FinalRotation, CurrentRotationTime, RotationTime,
-                               E_Ease::Linear);
+    TrackFighter(attack->Target, TrackSpeed, StartRotation, FinalRotation, CurrentRotationTime,
+                 RotationTime, RotationOk);
 
     const float now = Now();
     if (!attack->Hit && FireTime <= now) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float GuardTurnSpeed = 500;  ///< Degrees per second toward the attacker.
 constexpr float TrackSpeed = 100;      ///< Degrees per second while holding.
-constexpr float SameSpotSqr = 0.01f;
 constexpr float ClipFade = 0.05f;
 constexpr float EndOfClip = 0.9f;
 constexpr float HitPushBack = 0.75f;    ///< Metres a blocked blow pushes back...
@@ -35,22 +34,14 @@ void AnimStateBlocking::OnActivate(AgentAction* action) {
 engine::Vec3 AnimStateBlocking::FaceAttacker() {
     StartRotation = Transform->Rotation();
     StartPosition = Owner->Position();
-    engine::Vec3 direction = Owner->Forward();
-    float angle = 0;
     const AgentActionBlock* block = ActionBlock.Get();
-    if (block && block->Attacker) {
-        const engine::Vec3 d = block->Attacker->Position() - Owner->Position();
-        if (engine::math::SqrLength(d) > SameSpotSqr) {
-            direction = engine::math::Normalized(d);
-            angle = engine::math::Angle(Owner->Forward(), direction);
-        }
-    }
-    FinalRotation = LookAlong(direction);
+    const Facing facing = FacingTowards(block ? block->Attacker : nullptr);
+    FinalRotation = LookAlong(facing.Direction);
     CurrentRotationTime = 0;
     CurrentMoveTime = 0;
-    RotationTime = angle / GuardTurnSpeed;
+    RotationTime = facing.Angle / GuardTurnSpeed;
     RotationOk = RotationTime == 0;
-    return direction;
+    return facing.Direction;
 }
 
 void AnimStateBlocking::Initialize(AgentAction* action) {
@@ -111,21 +102,8 @@ void AnimStateBlocking::BlockEnd() {
 
 void AnimStateBlocking::Update() {
     const AgentActionBlock* block = ActionBlock.Get();
-    if (block && block->Attacker) {
-        const engine::Vec3 direction =
-            engine::math::Normalized(block->Attacker->Position() - Owner->Position());
-        StartRotation = Transform->Rotation();
-        FinalRotation = LookAlong(direction);
-        const float angle = engine::math::Angle(Owner->Forward(), direction);
-        if (angle > 0) {
-            RotationOk = false;
-            CurrentRotationTime = 0;
-            RotationTime = angle / TrackSpeed;
-        }
-    }
-    if (!RotationOk)
-        RotationOk = TimedTurn(StartRotation, FinalRotation, CurrentRotationTime, RotationTime,
-                               E_Ease::Linear);
+    TrackFighter(block ? block->Attacker : nullptr, TrackSpeed, StartRotation, FinalRotation,
+                 CurrentRotationTime, RotationTime, RotationOk);
     if (!PositionOK)
         PositionOK =
             TimedSlide(StartPosition, FinalPosition, CurrentMoveTime, MoveTime, E_Ease::Sinerp);

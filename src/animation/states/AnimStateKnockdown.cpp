@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float FallTurnSpeed = 500;  ///< Degrees per second toward the attacker.
-constexpr float SameSpotSqr = 0.01f;
 constexpr float ClipFade = 0.05f;
 constexpr float FatalityFade = 0.1f;
 constexpr float EndOfClip = 0.9f;
@@ -37,17 +36,9 @@ void AnimStateKnockdown::Initialize(AgentAction* action) {
     StartRotation = Transform->Rotation();
     StartPosition = Owner->Position();
     // Without an attacker the fighter falls the way it faces.
-    engine::Vec3 direction = Owner->Forward();
-    float angle = 0;
-    if (knockdown && knockdown->Attacker) {
-        const engine::Vec3 d = knockdown->Attacker->Position() - Owner->Position();
-        if (engine::math::SqrLength(d) > SameSpotSqr) {
-            direction = engine::math::Normalized(d);
-            angle = engine::math::Angle(Owner->Forward(), direction);
-        }
-    }
-    FinalRotation = LookAlong(direction);
-    RotationTime = angle / FallTurnSpeed;
+    const Facing facing = FacingTowards(knockdown ? knockdown->Attacker : nullptr);
+    FinalRotation = LookAlong(facing.Direction);
+    RotationTime = facing.Angle / FallTurnSpeed;
     FinalPosition = StartPosition + (knockdown ? knockdown->Impuls : engine::Vec3{0});
     CurrentRotationTime = 0;
     CurrentMoveTime = 0;

@@ -46,21 +46,8 @@ void AnimStatePlayAnim::OnActivate(AgentAction* action) {
 }
 
 void AnimStatePlayAnim::Update() {
-    if (Agent* target = BB().DesiredTarget) {
-        const engine::Vec3 direction =
-            engine::math::Normalized(target->Position() - Owner->Position());
-        StartRotation = Transform->Rotation();
-        FinalRotation = LookAlong(direction);
-        const float angle = engine::math::Angle(Owner->Forward(), direction);
-        if (angle > 0) {
-            RotationOk = false;
-            CurrentRotationTime = 0;
-            RotationTime = angle / TrackSpeed;
-        }
-    }
-    if (!RotationOk)
-        RotationOk = TimedTurn(StartRotation, FinalRotation, CurrentRotationTime, RotationTime,
-                               E_Ease::Linear);
+    TrackFighter(BB().DesiredTarget, TrackSpeed, StartRotation, FinalRotation, CurrentRotationTime,
+                 RotationTime, RotationOk);
     if (EndOfStateTime <= Now()) Release();
 }
 

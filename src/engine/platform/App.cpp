@@ -1,17 +1,13 @@
 #include "engine/platform/App.h"
 
 #include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlKeys.h"
 #include "engine/particles/ParticleSystemManager.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/EngineTypes.h"
 #include "engine/platform/detail/GlWindow.h"
 #include "engine/platform/detail/PlatformState.h"
 #include "engine/render/RenderSystem.h"
@@ -64,21 +60,6 @@ std::filesystem::path DefaultContentFolder() {
     if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
         return installed;
     return beside;
-}
-
-/// The engine's own component types, by the names scene files use.
-void RegisterEngineTypes(TypeRegistry& types) {
-    AnimationSystem::RegisterTypes(types);
-    ParticleSystemManager::RegisterTypes(types);
-    RenderSystem::RegisterTypes(types);
-    WidgetSystem::RegisterTypes(types);
-    types.Add<BoxCollider>();
-    types.Add<SphereCollider>();
-    types.Add<CapsuleCollider>();
-    types.Add<MeshCollider>();
-    types.Add<CharacterController>();
-    types.Add<AudioSource>();
-    types.Add<AudioListener>();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The driver records what a fight sounds like: the mix of the game's own content, as long as
 // the game time it covers, loud enough to hear and never past full scale.
 
+#include "support/PlaytestSession.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -20,13 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using playtest_session::RunScript;
+using playtest_session::ScriptRun;
+
 constexpr int SampleRate = 44100;
 constexpr int Fps = 60;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string errors;
-};
 
 class PlaytestAudio : public ::testing::Test {
 protected:
@@ -35,24 +35,6 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-
-    Outcome Play(const std::string& options, const std::vector<std::string>& commands) {
-        const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
-        EXPECT_TRUE(fs::exists(driver)) << "build the playtest target first";
-        {
-            std::ofstream in(dir / "in.txt");
-            for (auto& c : commands) in << c << '\n';
-        }
-        const std::string command =
-            fmt::format("'{}' --content '{}' {} < '{}' > /dev/null 2> '{}'", driver.string(),
-                        (fs::path(SG_BUILD_DIR) / "content").string(), options,
-                        (dir / "in.txt").string(), (dir / "err.txt").string());
-        int status = std::system(command.c_str());
-        std::ifstream err(dir / "err.txt");
-        std::stringstream text;
-        text << err.rdbuf();
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-    }
 
     fs::path dir;
 };
@@ -67,8 +49,8 @@ TEST_F(PlaytestAudio, ARecordedFightLastsItsGameTimeAndIsHeardWithoutClipping) {
     const fs::path wav = dir / "fight.wav";
     // The first round's intro, then the autoplayer fights for twenty seconds.
     const int frames = 400 + 20 * Fps;
-    Outcome run = Play(fmt::format("--scene dojo --record-audio '{}'", wav.string()),
-                       {"step 400", "auto 20"});
+    const ScriptRun run = RunScript(fmt::format("--scene dojo --record-audio '{}'", wav.string()),
+                                    {"step 400", "auto 20"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     SF_INFO info{};
@@ -112,7 +94,8 @@ TEST_F(PlaytestAudio, ARecordedFightLastsItsGameTimeAndIsHeardWithoutClipping) {
 
 TEST_F(PlaytestAudio, ARecordingThatCannotBeWrittenStopsTheDriverAtOnce) {
     const fs::path wav = dir / "no such folder" / "fight.wav";
-    Outcome run = Play(fmt::format("--scene dojo --record-audio '{}'", wav.string()), {"step 10"});
+    const ScriptRun run =
+        RunScript(fmt::format("--scene dojo --record-audio '{}'", wav.string()), {"step 10"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("--record-audio"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find(wav.string()), std::string::npos) << run.errors;

@@ -1,5 +1,7 @@
 // Runs the built test driver as scripts do: commands in, one JSON line out per command.
 
+#include "support/PlaytestSession.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -17,44 +19,18 @@ using nlohmann::json;
 
 namespace {
 
-struct DriverRun {
-    int exitCode = -1;
-    std::vector<json> answers;
-    std::string rawOutput;
-};
+using playtest_session::ScriptRun;
 
 /// Runs build/playtest on the fixture content with these options and commands.
-DriverRun Playtest(const std::string& options, const std::vector<std::string>& commands) {
-    const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
-    EXPECT_TRUE(fs::exists(driver)) << "build the playtest target first";
-    const fs::path dir = fs::temp_directory_path() / fmt::format("sg-playtest-{}", ::getpid());
-    fs::create_directories(dir);
-    {
-        std::ofstream in(dir / "in.txt");
-        for (auto& c : commands) in << c << '\n';
-    }
-    const std::string content = std::string(SG_SOURCE_DIR) + "/tests/engine/platform/content";
-    const std::string command = fmt::format(
-        "'{}' --content '{}' {} < '{}' > '{}' 2> '{}'", driver.string(), content, options,
-        (dir / "in.txt").string(), (dir / "out.txt").string(), (dir / "err.txt").string());
-    DriverRun run;
-    int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream out(dir / "out.txt");
-    for (std::string line; std::getline(out, line);) {
-        run.rawOutput += line + "\n";
-        json answer = json::parse(line, nullptr, false);
-        EXPECT_FALSE(answer.is_discarded()) << "not one JSON line: " << line;
-        run.answers.push_back(answer);
-    }
-    fs::remove_all(dir);
-    return run;
+ScriptRun Playtest(const std::string& options, const std::vector<std::string>& commands) {
+    return playtest_session::RunScript(options, commands,
+                                       fs::path(SG_SOURCE_DIR) / "tests/engine/platform/content");
 }
 
 TEST(PlaytestDriver, StepsFramesAndReportsTheState) {
-    DriverRun run = Playtest("--scene Tiny --fps 30", {"step 1", "step 3", "step 0"});
-    ASSERT_EQ(run.exitCode, 0) << run.rawOutput;
-    ASSERT_EQ(run.answers.size(), 3u) << run.rawOutput;
+    ScriptRun run = Playtest("--scene Tiny --fps 30", {"step 1", "step 3", "step 0"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.answers.size(), 3u) << run.output;
     // Every run opens in the boot scene, whose game record goes on to the one asked for.
     const json& first = run.answers[0];
     EXPECT_EQ(first["scene"], "Boot");
@@ -108,9 +84,9 @@ TEST(PlaytestDriver, ABadCommandAnswersAnErrorAndChangesNothing) {
     commands.push_back("mouse down 10 20");
     commands.push_back("touch down 0 5 5");
     commands.push_back("step 2");
-    DriverRun run = Playtest("--scene Tiny", commands);
+    ScriptRun run = Playtest("--scene Tiny", commands);
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.answers.size(), commands.size()) << run.rawOutput;
+    ASSERT_EQ(run.answers.size(), commands.size()) << run.output;
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(bad[i]);
         const json& a = run.answers[i];
@@ -123,17 +99,17 @@ TEST(PlaytestDriver, ABadCommandAnswersAnErrorAndChangesNothing) {
 }
 
 TEST(PlaytestDriver, AutoRunsItsSecondsOfFrames) {
-    DriverRun run = Playtest("--scene Tiny --fps 20", {"step 2", "auto 1.5"});
-    ASSERT_EQ(run.answers.size(), 2u) << run.rawOutput;
+    ScriptRun run = Playtest("--scene Tiny --fps 20", {"step 2", "auto 1.5"});
+    ASSERT_EQ(run.answers.size(), 2u) << run.output;
     EXPECT_EQ(run.answers[0]["scene"], "Tiny");
     EXPECT_EQ(run.answers[1]["frame"], 32);
 }
 
 TEST(PlaytestDriver, ABrokenSceneEndsTheRunWithItsMessage) {
-    DriverRun run = Playtest("--scene Broken", {"step 1", "step 1", "step 1"});
+    ScriptRun run = Playtest("--scene Broken", {"step 1", "step 1", "step 1"});
     EXPECT_NE(run.exitCode, 0);
     // The boot scene answers; the broken one ends the run as it loads.
-    ASSERT_EQ(run.answers.size(), 2u) << run.rawOutput;
+    ASSERT_EQ(run.answers.size(), 2u) << run.output;
     EXPECT_EQ(run.answers[0]["scene"], "Boot");
     std::string error = run.answers[1].value("error", "");
     EXPECT_NE(error.find("Broken"), std::string::npos) << error;
@@ -141,10 +117,10 @@ TEST(PlaytestDriver, ABrokenSceneEndsTheRunWithItsMessage) {
 }
 
 TEST(PlaytestDriver, OptionsAreCheckedBeforeAnythingRuns) {
-    DriverRun bad = Playtest("--size 12", {"step 1"});
+    ScriptRun bad = Playtest("--size 12", {"step 1"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.answers.empty());
-    DriverRun missing = Playtest("--content /nonexistent/sg", {"step 1"});
+    ScriptRun missing = Playtest("--content /nonexistent/sg", {"step 1"});
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_TRUE(missing.answers.empty());
 }

@@ -3,6 +3,8 @@
 // noticed, closed in on and killed, each kind shows its own move, and the autoplayer's blows
 // through the keys hurt or kill it.
 
+#include "support/PlaytestSession.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -77,30 +79,12 @@ public:
 
     /// The driver's answers, one per command.
     std::vector<json> Play(const std::vector<std::string>& commands) const {
-        const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
-        EXPECT_TRUE(fs::exists(driver)) << "build the playtest target first";
-        {
-            std::ofstream in(dir_ / "in.txt");
-            for (auto& c : commands) in << c << '\n';
-        }
-        const std::string command =
-            fmt::format("'{}' --content '{}' --scene solo < '{}' > '{}' 2> '{}'", driver.string(),
-                        dir_.string(), (dir_ / "in.txt").string(), (dir_ / "out.txt").string(),
-                        (dir_ / "err.txt").string());
-        const int status = std::system(command.c_str());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::ifstream err(dir_ / "err.txt");
-            ADD_FAILURE() << command << "\n" << err.rdbuf();
-        }
-        std::vector<json> answers;
-        std::ifstream out(dir_ / "out.txt");
-        for (std::string line; std::getline(out, line);) {
-            json answer = json::parse(line, nullptr, false);
-            EXPECT_FALSE(answer.is_discarded()) << "not one JSON line: " << line;
-            answers.push_back(answer);
-        }
-        EXPECT_EQ(answers.size(), commands.size());
-        return answers;
+        const playtest_session::ScriptRun run =
+            playtest_session::RunScript("--scene solo", commands, dir_);
+        if (run.exitCode != 0)
+            ADD_FAILURE() << "the driver ended with " << run.exitCode << "\n" << run.errors;
+        EXPECT_EQ(run.answers.size(), commands.size());
+        return run.answers;
     }
 
 private:

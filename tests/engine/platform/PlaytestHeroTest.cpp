@@ -1,6 +1,8 @@
 // The built driver in the training hall: with enemies about, the hero answers a press at once,
 // even when her blow must first turn her from her run toward one of them.
 
+#include "support/PlaytestSession.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,27 +22,11 @@ using nlohmann::json;
 
 namespace {
 
-/// The answers of build/playtest on the baked content, one per command.
+/// The answers of build/playtest in the training hall, one per command.
 std::vector<json> Play(const std::vector<std::string>& commands) {
-    const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
-    EXPECT_TRUE(fs::exists(driver)) << "build the playtest target first";
-    const fs::path dir = fs::temp_directory_path() / fmt::format("sg-playtest-hero-{}", ::getpid());
-    fs::create_directories(dir);
-    {
-        std::ofstream in(dir / "in.txt");
-        for (auto& c : commands) in << c << '\n';
-    }
-    const std::string command =
-        fmt::format("'{}' --content '{}' --scene dojo < '{}' > '{}' 2> '{}'", driver.string(),
-                    (fs::path(SG_BUILD_DIR) / "content").string(), (dir / "in.txt").string(),
-                    (dir / "out.txt").string(), (dir / "err.txt").string());
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::vector<json> answers;
-    std::ifstream out(dir / "out.txt");
-    for (std::string line; std::getline(out, line);) answers.push_back(json::parse(line));
-    fs::remove_all(dir);
-    return answers;
+    const playtest_session::ScriptRun run = playtest_session::RunScript("--scene dojo", commands);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return run.answers;
 }
 
 float Degrees(const json& a, const json& b) {

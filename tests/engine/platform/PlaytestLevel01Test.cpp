@@ -15,10 +15,6 @@ using namespace playtest_session;
 
 namespace {
 
-struct Point {
-    double x, z;
-};
-
 /// One stretch of the bank: the way from where she stands into its fight, and the point past
 /// the fight's far gate where the next stretch begins.
 struct Stretch {
@@ -52,8 +48,7 @@ TEST(PlaytestLevel01, TheHeroWalksFromTheJettyThroughEveryFightToTheLanternGate)
         for (const Point& p : stretch.toFight)
             ASSERT_TRUE(WalkFighting(s, p.x, p.z, 120)) << "stretch " << i;
         // Into the fight: its first wave comes out within a few seconds.
-        bool wave = false;
-        for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
+        const bool wave = AWaveCameOut(s);
         ASSERT_TRUE(wave) << "fight " << i << " began";
         WinTheFight(s, 120);
         ASSERT_TRUE(s.last["enemies"].empty()) << "fight " << i << " was won";
@@ -71,11 +66,7 @@ TEST(PlaytestLevel01, TheHeroWalksFromTheJettyThroughEveryFightToTheLanternGate)
     // Won, the last fight lights the lantern gate; walking in ends the chapter.
     const Point gate = Stretches.back().beyond;
     WalkTo(s, gate.x, gate.z, 0.4, [](const json& state) { return !state["hero"].is_object(); });
-    bool left = false;
-    for (int t = 0; t < 20 && !left; ++t) {
-        const json state = s.Step(30);
-        left = state.is_object() && state["scene"] != "level01";
-    }
+    const bool left = LeftTheLevel(s, "level01");
     EXPECT_TRUE(left) << "the lantern gate asked for the score screen";
     for (const std::string& p : s.problems) ADD_FAILURE() << p;
     EXPECT_EQ(s.Quit(), 0);

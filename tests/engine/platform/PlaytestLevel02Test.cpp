@@ -14,10 +14,6 @@ using namespace playtest_session;
 
 namespace {
 
-struct Point {
-    double x, z;
-};
-
 /// One terrace: the way from where she stands into its fight, then the way past its far gate,
 /// round the flail and up the stair into the next terrace, which becomes the checkpoint there.
 struct Terrace {
@@ -37,8 +33,7 @@ const Point LanternGate{3, 87};
 
 /// Standing in a fight's trigger: waits for its first wave and wins it; false when no wave came.
 bool FightHere(Session& s) {
-    bool wave = false;
-    for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
+    const bool wave = AWaveCameOut(s);
     if (!wave) return false;
     WinTheFight(s, 150);
     return s.last["enemies"].empty();
@@ -61,8 +56,7 @@ TEST(PlaytestLevel02, TheHeroClimbsTheTerracesThroughEveryFightToTheLanternGate)
         const Terrace& terrace = Terraces[i];
         for (const Point& p : terrace.toFight)
             ASSERT_TRUE(WalkFighting(s, p.x, p.z, 150)) << "terrace " << i;
-        bool wave = false;
-        for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
+        const bool wave = AWaveCameOut(s);
         ASSERT_TRUE(wave) << "fight " << i << " began";
         for (int quiet = 0, turn = 0; quiet < 3 && turn < 150; ++turn) {
             for (const json& e : s.last["enemies"]) archers = archers || e["type"] == "Bowman";
@@ -87,11 +81,7 @@ TEST(PlaytestLevel02, TheHeroClimbsTheTerracesThroughEveryFightToTheLanternGate)
     // Won, the last fight lights the lantern gate; walking in ends the chapter.
     WalkTo(s, LanternGate.x, LanternGate.z, 0.4,
            [](const json& state) { return !state["hero"].is_object(); });
-    bool left = false;
-    for (int t = 0; t < 20 && !left; ++t) {
-        const json state = s.Step(30);
-        left = state.is_object() && state["scene"] != "level02";
-    }
+    const bool left = LeftTheLevel(s, "level02");
     EXPECT_TRUE(left) << "the lantern gate asked for the score screen";
     for (const std::string& p : s.problems) ADD_FAILURE() << p;
     EXPECT_EQ(s.Quit(), 0);

@@ -15,10 +15,6 @@ using namespace playtest_session;
 
 namespace {
 
-struct Point {
-    double x, z;
-};
-
 /// One stretch of the path: the way from where she stands into its fight, and the way past the
 /// fight's far gate to the checkpoint of the next stretch.
 struct Stretch {
@@ -68,8 +64,7 @@ TEST(PlaytestLevel03, TheHeroWalksTheCliffPathThroughEveryFightAndTheWaystoneToT
             const int deaths = s.last["game"]["deaths"].get<int>();
             for (const Point& p : stretch.toFight)
                 ASSERT_TRUE(WalkFighting(s, p.x, p.z, 180)) << "stretch " << i;
-            bool wave = false;
-            for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
+            const bool wave = AWaveCameOut(s);
             if (attempt == 0) {
                 ASSERT_TRUE(wave) << "fight " << i << " began";
             }
@@ -98,11 +93,7 @@ TEST(PlaytestLevel03, TheHeroWalksTheCliffPathThroughEveryFightAndTheWaystoneToT
     const Point gate = Stretches.back().beyond.back();
     WalkTo(s, gate.x, gate.z + 2.2, 0.4,
            [](const json& state) { return !state["hero"].is_object(); });
-    bool left = false;
-    for (int t = 0; t < 20 && !left; ++t) {
-        const json state = s.Step(30);
-        left = state.is_object() && state["scene"] != "level03";
-    }
+    const bool left = LeftTheLevel(s, "level03");
     EXPECT_TRUE(left) << "the lantern gate asked for the next scene";
     for (const std::string& p : s.problems) ADD_FAILURE() << p;
     EXPECT_EQ(s.Quit(), 0);

@@ -15,10 +15,6 @@ using namespace playtest_session;
 
 namespace {
 
-struct Point {
-    double x, z;
-};
-
 /// A story on record at the kiln town's checkpoint `zone`, so that the main menu's resume leads
 /// into it as a story run, with what a player has bought by the fifth chapter: a keener sword,
 /// more health and the combos at their second level.
@@ -97,8 +93,7 @@ TEST(PlaytestLevel05, UnderTheKeysTheHeroClimbsTheKilnTownFightByFightToTheLante
         SCOPED_TRACE(fmt::format("stretch {}", i));
         const Stretch& stretch = Stretches[i];
         for (const Point& p : stretch.toFight) ASSERT_TRUE(WalkTo(s, p.x, p.z));
-        bool wave = false;
-        for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
+        const bool wave = AWaveCameOut(s);
         ASSERT_TRUE(wave) << "walking in brought out the fight";
         if (!WinTheFightStanding(s)) {
             // She fell: she stands again at the checkpoint, and its zone starts over.

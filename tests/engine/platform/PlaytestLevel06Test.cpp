@@ -18,10 +18,6 @@ using namespace playtest_session;
 
 namespace {
 
-struct Point {
-    double x, z;
-};
-
 /// One stretch of the pass: its checkpoint zone, where she stands again after a fall there, the
 /// way from there into each of its fights, and the way on to the next checkpoint.
 struct Stretch {
@@ -61,19 +57,6 @@ std::string StoryAt(int zone, int difficulty, int health) {
              "SinglePlayerGameZone": {}, "SinglePlayerDifficulty": {}, "SinglePlayerSword": 3,
              "SinglePlayerHealth": {}{}}})",
         zone, difficulty, health, combos);
-}
-
-/// Into the level from the main menu by its resume button.
-void ResumeTheStory(Session& s) {
-    s.Step(30);
-    ASSERT_EQ(s.last["scene"], "MainMenu");
-    const auto resume = ButtonAt(s.last, "NewMainMenu.Resume");
-    ASSERT_TRUE(resume.has_value()) << "the main menu offers to resume the story";
-    s.Click(*resume);
-    for (int i = 0; i < 10 && s.last["scene"] != "level06"; ++i) s.Step(10);
-    ASSERT_EQ(s.last["scene"], "level06");
-    s.Step(60);  // the hero is placed 0.1 s after the start
-    ASSERT_TRUE(s.last["hero"].is_object());
 }
 
 int Deaths(const json& state) {
@@ -144,7 +127,7 @@ void NoteZone(const json& state, std::vector<int>& zones) {
 TEST(PlaytestLevel06, UnderTheKeysTheHeroCrossesThePassFightByFightToTheGiant) {
     DataDir data(StoryAt(0, 1, 3));
     Session s(data.Option());
-    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
+    ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s, "level06"));
     EXPECT_EQ(Zone(s.last), 0);
     EXPECT_TRUE(s.last["enemies"].empty()) << "the hollow is quiet until she walks in";
     for (const std::string& p : Problems(s)) ADD_FAILURE() << "on loading: " << p;
@@ -219,7 +202,7 @@ TEST(PlaytestLevel06, ASaveAtEachCheckpointResumesThereAndAfterADeathThereThePas
         const bool last = stretch.zone == 4;
         DataDir data(StoryAt(stretch.zone, last ? 3 : 1, 1));
         Session s(data.Option());
-        ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s));
+        ASSERT_NO_FATAL_FAILURE(ResumeTheStory(s, "level06"));
         EXPECT_EQ(Zone(s.last), stretch.zone);
         EXPECT_LT(Flat(s.last["hero"]["position"], stretch.spawn.x, stretch.spawn.z), 0.6)
             << "she starts at the checkpoint";

@@ -22,10 +22,6 @@ using namespace playtest_session;
 
 namespace {
 
-struct Point {
-    double x, z;
-};
-
 /// One stretch of the climb: the way from its checkpoint into its fight, and the way past the
 /// fight's far gate to the next checkpoint.
 struct Stretch {
@@ -143,8 +139,7 @@ TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLant
             const int deaths = Deaths(s.last);
             for (const Point& p : stretch.toFight)
                 ASSERT_TRUE(WalkFighting(s, p.x, p.z, 240)) << "stretch " << i;
-            bool wave = false;
-            for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
+            const bool wave = AWaveCameOut(s);
             if (attempt == 0) {
                 ASSERT_TRUE(wave) << "fight " << i << " began";
             }
@@ -176,11 +171,7 @@ TEST(PlaytestLevel07, UnderTheKeysTheHeroClimbsFightByFightToTheShrineAndTheLant
     // The serpent dead, the seventh lantern gate is lit; walking in ends the chapter.
     const Point gate = Stretches.back().beyond.back();
     WalkTo(s, gate.x, gate.z, 0.4, [](const json& state) { return !state["hero"].is_object(); });
-    bool left = false;
-    for (int t = 0; t < 20 && !left; ++t) {
-        const json state = s.Step(30);
-        left = state.is_object() && state["scene"] != "level07";
-    }
+    const bool left = LeftTheLevel(s, "level07");
     EXPECT_TRUE(left) << "the lantern gate asked for the next scene";
     for (const std::string& p : Complaints(s)) ADD_FAILURE() << p;
     EXPECT_EQ(s.Quit(), 0);

@@ -1,6 +1,8 @@
 // Long fights in the training hall with the built driver and the game's own content: a run is
 // repeatable from its seed and its commands, and a fight leaves nothing behind that piles up.
 
+#include "support/PlaytestSession.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,32 +22,10 @@ using nlohmann::json;
 namespace {
 
 /// The answers of build/playtest on the baked content, one per command.
-std::vector<json> Play(const std::string& options, const std::vector<std::string>& commands,
-                       const std::string& name) {
-    const fs::path driver = fs::path(SG_BUILD_DIR) / "playtest";
-    EXPECT_TRUE(fs::exists(driver)) << "build the playtest target first";
-    const fs::path dir =
-        fs::temp_directory_path() / fmt::format("sg-playtest-soak-{}-{}", ::getpid(), name);
-    fs::create_directories(dir);
-    {
-        std::ofstream in(dir / "in.txt");
-        for (auto& c : commands) in << c << '\n';
-    }
-    const std::string command = fmt::format(
-        "'{}' --content '{}' {} < '{}' > '{}' 2> '{}'", driver.string(),
-        (fs::path(SG_BUILD_DIR) / "content").string(), options, (dir / "in.txt").string(),
-        (dir / "out.txt").string(), (dir / "err.txt").string());
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    std::vector<json> answers;
-    std::ifstream out(dir / "out.txt");
-    for (std::string line; std::getline(out, line);) {
-        json answer = json::parse(line, nullptr, false);
-        EXPECT_FALSE(answer.is_discarded()) << "not one JSON line: " << line;
-        answers.push_back(answer);
-    }
-    fs::remove_all(dir);
-    return answers;
+std::vector<json> Play(const std::string& options, const std::vector<std::string>& commands) {
+    const playtest_session::ScriptRun run = playtest_session::RunScript(options, commands);
+    EXPECT_EQ(run.exitCode, 0) << options << "\n" << run.errors;
+    return run.answers;
 }
 
 /// Keys by hand through the first rounds, then the autoplayer, answering every few frames.
@@ -66,8 +46,8 @@ std::vector<std::string> AFight() {
 
 TEST(PlaytestSoak, TheSameSeedAndCommandsPlayTheSameFight) {
     const std::vector<std::string> commands = AFight();
-    const std::vector<json> first = Play("--scene dojo --seed 7", commands, "a");
-    const std::vector<json> second = Play("--scene dojo --seed 7", commands, "b");
+    const std::vector<json> first = Play("--scene dojo --seed 7", commands);
+    const std::vector<json> second = Play("--scene dojo --seed 7", commands);
     ASSERT_EQ(first.size(), commands.size());
     ASSERT_EQ(second.size(), commands.size());
     for (size_t i = 0; i < first.size(); ++i)
@@ -80,7 +60,7 @@ TEST(PlaytestSoak, TheSameSeedAndCommandsPlayTheSameFight) {
     EXPECT_GT(last["game"]["score"].get<int>(), 0);
 
     // Another seed plays another fight from the same keys.
-    const std::vector<json> other = Play("--scene dojo --seed 8", commands, "c");
+    const std::vector<json> other = Play("--scene dojo --seed 8", commands);
     ASSERT_EQ(other.size(), commands.size());
     bool differs = false;
     for (size_t i = 0; i < other.size() && !differs; ++i) differs = other[i] != first[i];
@@ -92,7 +72,7 @@ TEST(PlaytestSoak, RoundAfterRoundLogsNothingAndLeavesNothingBehind) {
     // (nobody out) the counts must settle back.
     std::vector<std::string> commands = {"step 300"};
     for (int i = 0; i < 90; ++i) commands.push_back("auto 2");
-    const std::vector<json> answers = Play("--scene dojo --seed 3", commands, "soak");
+    const std::vector<json> answers = Play("--scene dojo --seed 3", commands);
     ASSERT_EQ(answers.size(), commands.size());
 
     // The last sample of each pause between rounds, once the fallen have gone.

@@ -15,10 +15,6 @@ using namespace playtest_session;
 
 namespace {
 
-struct Point {
-    double x, z;
-};
-
 /// One court of the yard: the way from where she stands into its fight, the way on after it
 /// (barrels, the lever) and the point past its far side where the next court begins.
 struct Court {
@@ -98,8 +94,7 @@ TEST(PlaytestTutorial, TheHeroWalksPastEveryLessonAndThroughEveryFightToTheLante
     for (size_t i = 0; i < Courts.size(); ++i) {
         const Court& court = Courts[i];
         for (const Point& p : court.toFight) ASSERT_TRUE(walk(p)) << "court " << i;
-        bool wave = false;
-        for (int t = 0; t < 10 && !wave; ++t) wave = !s.Step(30)["enemies"].empty();
+        const bool wave = AWaveCameOut(s);
         ASSERT_TRUE(wave) << "fight " << i << " began";
         WinTheFight(s, 120);
         ASSERT_TRUE(s.last["enemies"].empty()) << "fight " << i << " was won";
@@ -127,11 +122,7 @@ TEST(PlaytestTutorial, TheHeroWalksPastEveryLessonAndThroughEveryFightToTheLante
         note();
         return !state["hero"].is_object();
     });
-    bool left = false;
-    for (int t = 0; t < 20 && !left; ++t) {
-        const json state = s.Step(30);
-        left = state.is_object() && state["scene"] != "tutorial";
-    }
+    const bool left = LeftTheLevel(s, "tutorial");
     EXPECT_TRUE(left) << "the lantern gate asked for the next scene";
     // Every board was read, in the order she passed them.
     std::vector<std::string> passed;

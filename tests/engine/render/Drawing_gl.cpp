@@ -1,5 +1,5 @@
-#include "GlContext.h"
 #include "RenderScene.h"
+#include "support/GlContext.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemManager.h"

@@ -1,6 +1,7 @@
 #pragma once
-// A GL ES 3.0 context for tests: an EGL pbuffer on the surfaceless platform, so no display is
-// needed. EGL is opened at run time; a test calls GTEST_SKIP when Make() gives null.
+// A GL ES 3.0 context with no display: an EGL pbuffer on the surfaceless platform, for the drawing
+// tests and the contact sheet. EGL is opened at run time, so a program needs no link to it; a
+// test calls GTEST_SKIP when Make() gives null.
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
