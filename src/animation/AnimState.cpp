@@ -207,7 +207,7 @@ bool AnimState::TimedTurn(const engine::Quat& start, const engine::Quat& final, 
 }
 
 void AnimState::TrackFighter(const Agent* other, float degreesPerSecond, engine::Quat& start,
-                             engine::Quat& final, float& clock, float& duration, bool& done) const {
+                             engine::Quat& final, float& clock, float& duration, bool& done) {
     if (other) {
         const engine::Vec3 direction =
             engine::math::Normalized(other->Position() - Owner->Position());
