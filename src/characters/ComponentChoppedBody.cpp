@@ -43,7 +43,7 @@ void ComponentChoppedBody::OnMessage(std::string_view name, const std::any& arg)
     if (NewUIManager::Instance) NewUIManager::Instance->ShowBloodSplash();
 }
 
-engine::Routine ComponentChoppedBody::Fadeout(float delay) const {
+engine::Routine ComponentChoppedBody::Fadeout(float delay) {
     if (!TransparentMaterial) co_return;
     co_await engine::Seconds(0.1f);
     if (SpriteEffectsManager::Instance)

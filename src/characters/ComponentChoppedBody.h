@@ -33,5 +33,5 @@ public:
     void Describe(engine::Fields& fields) override;
     void OnCreate() override;
     void OnMessage(std::string_view name, const std::any& arg) override;
-    engine::Routine Fadeout(float delay) const;
+    engine::Routine Fadeout(float delay);
 };
