@@ -139,17 +139,17 @@ void Transform::LookAt(const Vec3& point, const Vec3& up) {
     SetRotation(math::LookRotation(d, up));
 }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const {
-    return math::TransformPoint(LocalToWorld(), p);
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return math::TransformPoint(LocalToWorld(), local);
 }
-Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-    return math::TransformPoint(WorldToLocal(), p);
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return math::TransformPoint(WorldToLocal(), world);
 }
-Vec3 Transform::TransformDirection(const Vec3& d) const {
-    return Rotation() * d;
+Vec3 Transform::TransformDirection(const Vec3& local) const {
+    return Rotation() * local;
 }
-Vec3 Transform::InverseTransformDirection(const Vec3& d) const {
-    return glm::inverse(Rotation()) * d;
+Vec3 Transform::InverseTransformDirection(const Vec3& world) const {
+    return glm::inverse(Rotation()) * world;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -56,9 +56,9 @@ public:
 
     Mat4 LocalToWorld() const;
     Mat4 WorldToLocal() const;
-    Vec3 TransformPoint(const Vec3& p) const;
-    Vec3 InverseTransformPoint(const Vec3& p) const;
-    Vec3 TransformDirection(const Vec3& d) const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const;
     Vec3 InverseTransformDirection(const Vec3& world) const;
 
     Transform* Parent() const { return parent_; }
