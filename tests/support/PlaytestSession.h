@@ -276,10 +276,14 @@ inline int Zone(const json& state) {
 }
 
 /// The autoplayer fights until no enemy of the zone has been alive for three seconds, for at
-/// most `turns` seconds.
+/// most `turns` seconds. While none is out she stands still, so that the autoplayer never walks
+/// on along its own route.
 inline void WinTheFight(Session& s, int turns) {
     for (int quiet = 0, turn = 0; quiet < 3 && turn < turns; ++turn) {
-        s.Send("auto 1");
+        if (s.last["enemies"].empty())
+            s.Step(60);
+        else
+            s.Send("auto 1");
         quiet = s.last["enemies"].empty() ? quiet + 1 : 0;
     }
 }

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ constexpr float NeverUsed = -1e9f;
 /// rolls towards it to get free.
 constexpr float StuckProgress = 0.3f;
 constexpr float StuckSeconds = 2.5f;
+/// Moved farther than this (metres) between two turns, she was walked by someone else.
+constexpr float Moved = 0.1f;
+/// Moved farther than this (metres) in one frame, she was carried off: no run or roll goes so
+/// far even at a low frame rate.
+constexpr float CarriedOff = 2.0f;
 /// Ways tried to get past what blocks the way before going back along the route.
 constexpr int MaxStuckTries = 2;
 /// How long the careless player, who never rolls, walks aside to get free.
@@ -169,20 +175,23 @@ public:
           hammer_(style == AutoplayerStyle::Hammer) {}
 
     void Begin() override {
-        comboStep_ = 0;
-        nextTap_ = 0;
-        nextRoll_ = 0;
-        steerUntil_ = -1;
-        useUntil_ = -1;
-        nextPress_ = 0;
-        // Someone else may have walked her on since the last turn.
-        pickUpRoute_ = true;
+        RestartTimers();
+        // The route goes on from the point it was walking to: picked up again at every turn, a
+        // short turn can send her back to a point behind her, again and again. Only where
+        // someone else has walked her since is it picked up from where she stands.
+        const Fight fight = CurrentFight();
+        if (!fight.hero || !leftAt_ || Length(Flat(fight.hero->Position() - *leftAt_)) > Moved)
+            pickUpRoute_ = true;
     }
 
     void BeforeFrame(Controls& controls) override {
         const float now = engine::Time::SinceLevelLoad();
         // A new level restarts its clock: timers of the one before mean nothing there.
-        if (now + 0.5f < lastNow_) Begin();
+        if (now + 0.5f < lastNow_) {
+            RestartTimers();
+            progressAt_ = 0;
+            chasing_ = false;
+        }
         lastNow_ = now;
 
         if (!Mission::Instance) {
@@ -198,6 +207,7 @@ public:
             next_ = 0;
             pickUpRoute_ = true;
             shopHere_ = true;
+            lastHeroPos_.reset();
         }
         // The shop pauses the fight: finish the shopping first.
         if (Game::Instance && Game::Instance->GameState() == E_GameState::Shop) {
@@ -212,9 +222,13 @@ public:
             pickUpRoute_ = true;
             usedAt_.assign(route_.size(), NeverUsed);
             next_ = 0;
+            lastHeroPos_.reset();
             return;
         }
         const Vec3 heroPos = fight.hero->Position();
+        // Carried off (a teleport): the way on is picked up again from where she stands.
+        if (lastHeroPos_ && Length(Flat(heroPos - *lastHeroPos_)) > CarriedOff) pickUpRoute_ = true;
+        lastHeroPos_ = heroPos;
 
         if (now < steerUntil_) return;  // Keep holding the roll's way out.
 
@@ -232,16 +246,36 @@ public:
         if (target) shopHere_ = false;  // the level's fights have begun
         if (!target) {
             comboStep_ = 0;
+            chasing_ = false;
             if (Shop(controls)) return;
             FollowRoute(controls, heroPos, now);
             return;
         }
         Vec3 toTarget = Flat(target->Position() - heroPos);
         if (Length(toTarget) > StrikeReach) {
-            Walk(controls, toTarget);
             comboStep_ = 0;
+            if (!chasing_ || Length(Flat(heroPos - chaseFrom_)) > StuckProgress) {
+                chasing_ = true;
+                chaseFrom_ = heroPos;
+                chaseSince_ = now;
+            } else if (now - chaseSince_ > StuckSeconds && now >= nextRoll_) {
+                // Held fast on the way to the enemy (a prop, a corner): out to one side, the
+                // other side the next time, then back.
+                Vec3 way{-toTarget.z, 0, toTarget.x};
+                if (chaseTries_ % 3 == 1) way = -way;
+                if (chaseTries_ % 3 == 2) way = -toTarget;
+                ++chaseTries_;
+                Walk(controls, way);
+                if (!hammer_) controls.Tap(KeyCode::Space);
+                nextRoll_ = now + RollCooldown;
+                steerUntil_ = now + (hammer_ ? SideStepSeconds : RollSteerSeconds);
+                chaseSince_ = now;
+                return;
+            }
+            Walk(controls, toTarget);
             return;
         }
+        chasing_ = false;
         // In reach: stand (attacks turn the hero to the target themselves) and swing in rhythm.
         Walk(controls, Vec3{0});
         if (now >= nextTap_) {
@@ -252,9 +286,22 @@ public:
         }
     }
 
-    void End() override {}
+    void End() override {
+        const Fight fight = CurrentFight();
+        leftAt_ = fight.hero ? std::optional<Vec3>(fight.hero->Position()) : std::nullopt;
+    }
 
 private:
+    /// The timers of a turn or a level that has just begun.
+    void RestartTimers() {
+        comboStep_ = 0;
+        nextTap_ = 0;
+        nextRoll_ = 0;
+        steerUntil_ = -1;
+        useUntil_ = -1;
+        nextPress_ = 0;
+    }
+
     /// Between fights: on to the next point of the route, using what is there.
     void FollowRoute(Controls& controls, const Vec3& heroPos, float now) {
         if (pickUpRoute_) {
@@ -529,7 +576,13 @@ private:
     float nextTap_ = 0;
     float nextRoll_ = 0;
     float steerUntil_ = -1;
+    bool chasing_ = false;  ///< walking to an enemy out of reach
+    Vec3 chaseFrom_{0};     ///< where she last made headway towards it, and when
+    float chaseSince_ = 0;
+    int chaseTries_ = 0;  ///< ways tried in turn to get free on the way to an enemy
     float lastNow_ = 0;
+    std::optional<Vec3> leftAt_;       ///< where the last turn left her, if she was on her feet
+    std::optional<Vec3> lastHeroPos_;  ///< where she stood in the frame before
 };
 
 }  // namespace

@@ -31,10 +31,12 @@ public:
 ///     {"waypoints": [{"at": [0, -2.5]}, {"at": [3, 1.1], "use": true}, {"at": [0, 4]}]}
 ///
 /// walking to each point in turn (x, z on the ground) and, where `use` is set, tapping the
-/// attack key there (a lever, a barrel). At each turn and after a death it picks the route up
-/// again at the point nearest the hero (going on past the point she reached last rather than
-/// back to it); a point it has used is used again only after ten seconds; and where something
-/// blocks the way for long, it goes back along the route. With `widgets` it also presses on
+/// attack key there (a lever, a barrel). After a death, once something has carried her off (a
+/// teleport), and at a turn that finds her where the last one did not leave her, it picks the
+/// route up again at the point nearest the hero (going on past the point she reached last rather
+/// than back to it); a point it has used is used again only after ten seconds; and where
+/// something blocks the way for long, it goes back along the route. Held fast on the way to an
+/// enemy, it rolls out to one side, then the other, then back. With `widgets` it also presses on
 /// through comics and score screens, and in a story it buys upgrades in the shop as each level
 /// begins. It does nothing in a main menu.
 ///

@@ -4,10 +4,12 @@ difficulty and seed, and this prints one Markdown table of game time, damage tak
 money earned per chapter, as the mean over the seeds (with the smallest and largest value).
 
     tools/playtest/balance.py [--build build] [--seeds 1 2 3 4 5] [--jobs 6] [--autoplayer player]
+                              [--fps 60]
 
 The story shops as a player would (the autoplayer buys upgrades between fights), so each chapter
 is met with what the chapters before it paid for. A chapter the autoplayer has not left after
---cap seconds of game time ends the run there and shows as unfinished."""
+--cap seconds of game time ends the run there and shows as unfinished. --fps sets the driver's
+frame rate; every time here is in game seconds, whatever the frame rate."""
 
 import argparse
 import concurrent.futures
@@ -23,7 +25,7 @@ CHAPTERS = ["level01", "level01b", "level02", "level03", "level05", "level06", "
 DIFFICULTIES = ["Easy", "Normal", "Hard", "Hoh"]
 
 
-def play_story(build, difficulty, seed, style, cap):
+def play_story(build, difficulty, seed, style, cap, fps):
     """Plays one story; {chapter: {time, damage, deaths, money, finished}}."""
     with tempfile.TemporaryDirectory() as data:
         prefs = {"now_language": 3}
@@ -31,15 +33,20 @@ def play_story(build, difficulty, seed, style, cap):
             prefs["Normal"] = 1  # Hoh opens once a story has been finished
         with open(os.path.join(data, "preferences.json"), "w") as f:
             json.dump(prefs, f)
-        d = Driver(build, data, seed, "--autoplayer", style)
+        d = Driver(build, data, seed, "--autoplayer", style, "--fps", str(fps))
+
+        def wait(seconds):
+            """Steps the frames of `seconds` of game time at the driver's frame rate."""
+            return d.send(f"step {max(1, round(seconds * fps))}")
+
         try:
-            s = d.send("step 10")
+            s = wait(1 / 6)
             s = d.click(s, "NewMainMenu.ShowBegin")
             s = d.click(s, "NewMainMenu.Begin", DIFFICULTIES.index(difficulty) + 1)
             for _ in range(60):
                 if s["scene"] != "MainMenu":
                     break
-                s = d.send("step 5")
+                s = wait(1 / 12)
             results = {}
             current, row, last = None, None, None
             while "game" in s:  # an answer without the run: the driver failed to load a scene
@@ -79,11 +86,13 @@ def main():
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--autoplayer", default="player", choices=["player", "hammer"])
     ap.add_argument("--cap", type=float, default=1500, help="game seconds per chapter")
+    ap.add_argument("--fps", type=int, default=60, help="the driver's frames per second")
     args = ap.parse_args()
 
     runs = {}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = {pool.submit(play_story, args.build, dif, seed, args.autoplayer, args.cap):
+        futures = {pool.submit(play_story, args.build, dif, seed, args.autoplayer, args.cap,
+                               args.fps):
                    (dif, seed) for dif in args.difficulties for seed in args.seeds}
         for future in concurrent.futures.as_completed(futures):
             dif, seed = futures[future]
@@ -99,7 +108,8 @@ def main():
         mean = statistics.mean(values)
         return f"{fmt(mean)} ({fmt(min(values))}–{fmt(max(values))})"
 
-    print(f"Autoplayer \"{args.autoplayer}\", seeds {' '.join(map(str, args.seeds))}; "
+    print(f"Autoplayer \"{args.autoplayer}\" at {args.fps} frames/s, "
+          f"seeds {' '.join(map(str, args.seeds))}; "
           "mean (least–most) over the seeds that reached the chapter.\n")
     print("| chapter | difficulty | finished | time (s) | damage taken | deaths | money earned |")
     print("|---|---|---|---|---|---|---|")

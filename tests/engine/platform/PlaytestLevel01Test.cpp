@@ -109,3 +109,21 @@ TEST(PlaytestLevel01, TheAutoplayerFinishesAResumedStoryAtTheGateAndGoesOnToTheN
     EXPECT_EQ(s.last["game"]["level"], "Comics02");
     for (const std::string& p : s.problems) ADD_FAILURE() << p;
 }
+
+TEST(PlaytestLevel01, TheAutoplayerInHalfSecondTurnsFinishesTheChapterAndLetsGoBetweenThem) {
+    Session s("--scene level01");
+    s.Step(60);
+    // Off the jetty: between two turns she holds no key, so a script's step finds her standing.
+    for (int turn = 0; turn < 14; ++turn) s.Send("auto 0.5");
+    const std::string motion = s.last["hero"]["motion"];
+    EXPECT_TRUE(motion == "Walk" || motion == "Run") << "on her way to the first fight";
+    const json stopping = s.Step(30);
+    const double x = stopping["hero"]["position"][0].get<double>();
+    const double z = stopping["hero"]["position"][2].get<double>();
+    EXPECT_LT(Flat(s.Step(30)["hero"]["position"], x, z), 0.01) << "still walking";
+    // Turn after short turn, she goes on along the bank rather than back to a point behind her,
+    // and the lantern gate ends the chapter well within the time of a careful player.
+    for (int turn = 0; turn < 800 && s.last["scene"] == "level01"; ++turn) s.Send("auto 0.5");
+    EXPECT_NE(s.last["scene"], "level01") << "still on the bank at " << s.last["hero"].dump();
+    EXPECT_LT(s.last["time"].get<double>(), 400);
+}

@@ -145,3 +145,28 @@ TEST(PlaytestLevel02, TheAutoplayerAloneClimbsFromTheDykeToTheLanternGateAndOnTo
     EXPECT_EQ(s.last["game"]["level"], "Comics04");
     for (const std::string& p : s.problems) ADD_FAILURE() << p;
 }
+
+TEST(PlaytestLevel02, TheUpperMillsFloorReachesItsNorthWallAtAHighFrameRate) {
+    // Run into the far corner by the lantern gate at 144 frames a second, she still stands on
+    // the floor there and walks back out; no strip along the wall leaves her hanging on its rim.
+    const DataDir data(
+        R"({"firstTime": 1, "SinglePlayerSaveExist": 1, "SinglePlayerLevel": "level02",
+                          "SinglePlayerGameZone": 3, "SinglePlayerDifficulty": 1, "MissionsUnlocked": 3})");
+    Session s(data.Option() + " --fps 144");
+    ResumeTheStory(s, "level02");
+    auto hold = [&](std::vector<std::string> keys, double seconds) {
+        for (const std::string& k : keys) s.Send("key down " + k);
+        s.Step(static_cast<int>(seconds * 144));
+        for (const std::string& k : keys) s.Send("key up " + k);
+        return s.Step(10)["hero"]["position"];
+    };
+    // Up the terrace, back a little, and then slantwise into the north-east corner.
+    hold({"W"}, 6);
+    hold({"S", "A"}, 2);
+    const json corner = hold({"W", "D"}, 6);
+    EXPECT_GT(corner[2].get<double>(), 87.5) << "she got to the corner";
+    EXPECT_NEAR(corner[1].get<double>(), 3.62, 0.005) << "on the floor";
+    const json out = hold({"S", "A"}, 2);
+    EXPECT_GT(Flat(out, corner[0].get<double>(), corner[2].get<double>()), 2)
+        << "she walked back out of the corner";
+}
